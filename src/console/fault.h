@@ -1,0 +1,50 @@
+#ifndef VELDRAK_CONSOLE_FAULT_H_
+#define VELDRAK_CONSOLE_FAULT_H_
+
+#include <source_location>
+#include <stdexcept>
+#include <string_view>
+
+namespace veldrak {
+
+enum class FaultKind { kDivisionByZero, kOverflow, kIllegalFunctionCall };
+
+// The text the user sees for a fault: "Division by zero", "Overflow",
+// "Illegal function call".
+std::string_view FaultMessage(FaultKind kind);
+
+// A calculation that cannot go on. Carries where it was raised, which the
+// fault report turns into an address.
+class Fault : public std::runtime_error {
+ public:
+  explicit Fault(FaultKind kind, std::source_location where =
+                                     std::source_location::current());
+  FaultKind kind() const { return kind_; }
+  const std::source_location& where() const { return where_; }
+
+ private:
+  FaultKind kind_;
+  std::source_location where_;
+};
+
+// Ctrl+C (Ctrl+Break) while a line is typed: the program ends after its
+// "*Break*" ending. Not a std::exception, so nothing catches it by accident.
+struct ProgramBreak {};
+
+// Checked operations: each returns the ordinary result or throws a Fault.
+// x / 0 is "Division by zero", 0 / 0 "Overflow"; a result beyond the double
+// range is "Overflow"; a square root of a negative number or an argument
+// outside a function's range is "Illegal function call".
+double CheckedDivide(double x, double y, std::source_location where =
+                                             std::source_location::current());
+double CheckedSqrt(double x, std::source_location where =
+                                 std::source_location::current());
+double CheckedTan(double x, std::source_location where =
+                                std::source_location::current());
+// Any result that left the double range (infinite or not a number).
+double CheckedResult(double x, std::source_location where =
+                                   std::source_location::current());
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_CONSOLE_FAULT_H_

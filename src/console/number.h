@@ -1,0 +1,29 @@
+#ifndef VELDRAK_CONSOLE_NUMBER_H_
+#define VELDRAK_CONSOLE_NUMBER_H_
+
+#include <cstddef>
+#include <string_view>
+
+namespace veldrak {
+
+// The number found at the start of a text.
+struct ScannedNumber {
+  double value = 0;        // 0 when there is no number or it overflowed
+  std::size_t length = 0;  // characters taken, blanks inside included
+  bool has_digits = false;
+  bool overflow = false;   // magnitude beyond the double range
+};
+
+// Reads the number at the start of `text`: blanks skipped anywhere, an
+// optional sign, digits with at most one point (18 significant digits
+// used), an optional E or D exponent, or &H / &O whole numbers. Never
+// throws. Trailing blanks after the number are not part of `length`.
+ScannedNumber ScanNumber(std::string_view text);
+
+// The value of the number at the start of `text`; 0 when there is none.
+// Throws Fault "Overflow" for a magnitude beyond the double range.
+double NumberValue(std::string_view text);
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_CONSOLE_NUMBER_H_

@@ -1,0 +1,76 @@
+#include "console/screen.h"
+
+#include <algorithm>
+
+#include "console/cp437.h"
+
+namespace veldrak {
+
+Screen::Screen() { cells_.fill(Cell{}); }
+
+std::string Screen::RowText(int row) const {
+  std::string text;
+  text.reserve(kColumns);
+  for (int column = 1; column <= kColumns; ++column) {
+    AppendUtf8(text, Cp437ToUnicode(At(row, column).ch));
+  }
+  return text;
+}
+
+void Screen::SetWindow(int top, int bottom) {
+  window_top_ = top;
+  window_bottom_ = bottom;
+  MoveCursor(top, 1);
+}
+
+void Screen::BlankRow(int row) {
+  std::fill_n(&CellAt(row, 1), kColumns, Cell{' ', fg_, bg_});
+}
+
+void Screen::ClearWindow() {
+  for (int row = window_top_; row <= window_bottom_; ++row) BlankRow(row);
+  if (window_bottom_ < kRows) BlankRow(kRows);
+  MoveCursor(window_top_, 1);
+}
+
+void Screen::MoveCursor(int row, int column) {
+  cursor_row_ = row;
+  cursor_column_ = column;
+  pending_wrap_ = false;
+}
+
+void Screen::Put(std::uint8_t ch) {
+  if (pending_wrap_) LineEnd();
+  CellAt(cursor_row_, cursor_column_) = Cell{ch, fg_, bg_};
+  if (cursor_column_ < kColumns) {
+    ++cursor_column_;
+  } else {
+    pending_wrap_ = true;
+  }
+}
+
+void Screen::LineEnd() {
+  pending_wrap_ = false;
+  cursor_column_ = 1;
+  if (cursor_row_ >= window_bottom_) {
+    // On the window's bottom row, or on row 25 below the window.
+    cursor_row_ = window_bottom_;
+    ScrollWindow();
+  } else {
+    ++cursor_row_;
+  }
+}
+
+void Screen::ScrollWindow() {
+  if (window_bottom_ > window_top_) {
+    std::copy(&CellAt(window_top_ + 1, 1),
+              &CellAt(window_bottom_, 1) + kColumns, &CellAt(window_top_, 1));
+  }
+  BlankRow(window_bottom_);
+}
+
+void Screen::PutAt(int row, int column, std::uint8_t ch) {
+  CellAt(row, column) = Cell{ch, fg_, bg_};
+}
+
+}  // namespace veldrak

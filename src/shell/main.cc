@@ -1,0 +1,2 @@
+// Placeholder program entry until the terminal backend lands.
+int main() { return 0; }
