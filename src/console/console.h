@@ -31,8 +31,7 @@ class Console {
   // Screen texts are UTF-8 and shown in code page 437.
   void PrintText(std::string_view text);
   void PrintLine(std::string_view text = "");
-  void PrintUsing(std::string_view picture, double value,
-                  bool line_end = true);
+  void PrintUsing(std::string_view picture, double value, bool line_end = true);
 
   // One edited line of at most 255 code page 437 characters.
   std::string LineInput(std::string_view prompt);
@@ -61,6 +60,7 @@ class Console {
 
   Terminal& terminal_;
   Screen screen_;
+  bool last_poll_empty_ = false;
 };
 
 }  // namespace veldrak

@@ -17,8 +17,8 @@ std::string_view FaultMessage(FaultKind kind);
 // fault report turns into an address.
 class Fault : public std::runtime_error {
  public:
-  explicit Fault(FaultKind kind, std::source_location where =
-                                     std::source_location::current());
+  explicit Fault(FaultKind kind,
+                 std::source_location where = std::source_location::current());
   FaultKind kind() const { return kind_; }
   const std::source_location& where() const { return where_; }
 
@@ -35,15 +35,16 @@ struct ProgramBreak {};
 // x / 0 is "Division by zero", 0 / 0 "Overflow"; a result beyond the double
 // range is "Overflow"; a square root of a negative number or an argument
 // outside a function's range is "Illegal function call".
-double CheckedDivide(double x, double y, std::source_location where =
-                                             std::source_location::current());
-double CheckedSqrt(double x, std::source_location where =
-                                 std::source_location::current());
-double CheckedTan(double x, std::source_location where =
-                                std::source_location::current());
+double CheckedDivide(
+    double x, double y,
+    std::source_location where = std::source_location::current());
+double CheckedSqrt(
+    double x, std::source_location where = std::source_location::current());
+double CheckedTan(double x,
+                  std::source_location where = std::source_location::current());
 // Any result that left the double range (infinite or not a number).
-double CheckedResult(double x, std::source_location where =
-                                   std::source_location::current());
+double CheckedResult(
+    double x, std::source_location where = std::source_location::current());
 
 }  // namespace veldrak
 

@@ -52,6 +52,12 @@ class Screen {
   // Blanks the window (and row 25 when the window ends above it).
   void ClearWindow();
   void MoveCursor(int row, int column);
+  // The cursor on column 80 of `row`, waiting past the edge as after a
+  // character written there.
+  void MoveCursorPastEdge(int row) {
+    MoveCursor(row, kColumns);
+    pending_wrap_ = true;
+  }
   // Writes one character at the cursor, wrapping past column 80.
   void Put(std::uint8_t ch);
   // Column 1 of the next row, scrolling the window at its bottom row.
