@@ -1,0 +1,108 @@
+#include "shell/main_menu.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/keys.h"
+
+namespace veldrak {
+
+namespace {
+
+struct Choice {
+  std::string_view key;
+  void (*run)(Console&);
+};
+
+// The calculators behind the menu's keys.
+constexpr std::array<Choice, 0> kChoices = {};
+
+constexpr std::string_view kBlankBoxLine =
+    "  ║                                     │                                 "
+    "   ║";
+
+void DrawMainMenu(Console& console) {
+  console.ClearWindow();
+  console.PrintLine();
+  console.PrintLine("                      VELDRAK");
+  console.PrintLine("                                   Version 7.0");
+  console.PrintLine();
+  console.PrintLine();
+  console.PrintLine(
+      "  "
+      "╔══════════════════════════╤═════════════════════╤══════════════════════"
+      "═══╗");
+  console.PrintLine(
+      "  ╠══════════════════════════╡      MAIN MENU      "
+      "╞═════════════════════════╣");
+  console.PrintLine(
+      "  "
+      "╠══════════════════════════╧══════════╤══════════╧══════════════════════"
+      "═══╣");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole   "
+      "     ║");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area    "
+      "     ║");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to "
+      "Inch   ║");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  ║ (4) - Part Size Development         │ (9) - Gauge Table             "
+      "     ║");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  ║ (5) - Trigonometry                  │ (Q) - Quit                    "
+      "     ║");
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(kBlankBoxLine);
+  console.PrintLine(
+      "  "
+      "╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤══"
+      "═══╣");
+  console.PrintText("  ║     │ ");
+  console.PrintText(console.DateText());
+  console.PrintLine(
+      " │  Choose 1-8; (Q) or (ENTER) to exit  │          │     ║");
+  console.PrintLine(
+      "  "
+      "╚═════╧════════════╧══════════════════════════════════════╧══════════╧══"
+      "═══╝");
+}
+
+// Waits for a key, keeping the clock current while none comes.
+std::string WaitWithClock(Console& console) {
+  for (;;) {
+    std::string key = console.PollKey();
+    if (!key.empty()) return key;
+    console.Locate(23, 63);
+    console.PrintLine(console.TimeText());
+  }
+}
+
+}  // namespace
+
+void MainMenu(Console& console) {
+  for (;;) {
+    DrawMainMenu(console);
+    const std::string key = WaitWithClock(console);
+    if (key == "Q" || key == keys::kEnter || key == keys::kEsc) return;
+    const Choice* choice = nullptr;
+    for (const Choice& c : kChoices) {
+      if (c.key == key) choice = &c;
+    }
+    if (choice != nullptr) {
+      choice->run(console);
+    } else {
+      console.Beep();
+    }
+  }
+}
+
+}  // namespace veldrak

@@ -1,0 +1,19 @@
+#include "shell/title_screen.h"
+
+namespace veldrak {
+
+void TitleScreen(Console& console) {
+  console.SetScreenMode(true);
+  console.SetColor(7, 1);
+  console.ClearWindow();
+  console.Locate(4, 27);
+  console.PrintText("VELDRAK");
+  console.Locate(6, 38);
+  console.PrintText("V7.0");
+  console.Locate(23, 1);
+  console.PrintText(" Press any key to continue");
+  while (console.PollKey().empty()) {
+  }
+}
+
+}  // namespace veldrak

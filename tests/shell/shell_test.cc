@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/fault.h"
+#include "console/keys.h"
+#include "shell/fault_report.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
+#include "support/script_terminal.h"
+
+namespace veldrak {
+namespace {
+
+using testing::At;
+using testing::Padded;
+using testing::Row;
+using testing::ScriptTerminal;
+
+const std::string kBlankBoxLine =
+    "  ║                                     │                                 "
+    "   ║";
+
+// The main menu as drawn, before the first clock update.
+std::vector<std::string> MainMenuRows(const std::string& date,
+                                      const std::string& clock) {
+  return {
+      Padded(""),
+      At(23, "VELDRAK"),
+      At(36, "Version 7.0"),
+      Padded(""),
+      Padded(""),
+      "  "
+      "╔══════════════════════════╤═════════════════════╤══════════════════════"
+      "═══╗  ",
+      "  ╠══════════════════════════╡      MAIN MENU      "
+      "╞═════════════════════════╣  ",
+      "  "
+      "╠══════════════════════════╧══════════╤══════════╧══════════════════════"
+      "═══╣  ",
+      Padded(kBlankBoxLine),
+      Padded(kBlankBoxLine),
+      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole   "
+      "     ║  ",
+      Padded(kBlankBoxLine),
+      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area    "
+      "     ║  ",
+      Padded(kBlankBoxLine),
+      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to "
+      "Inch   ║  ",
+      Padded(kBlankBoxLine),
+      "  ║ (4) - Part Size Development         │ (9) - Gauge Table             "
+      "     ║  ",
+      Padded(kBlankBoxLine),
+      "  ║ (5) - Trigonometry                  │ (Q) - Quit                    "
+      "     ║  ",
+      Padded(kBlankBoxLine),
+      Padded(kBlankBoxLine),
+      "  "
+      "╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤══"
+      "═══╣  ",
+      "  ║     │ " + date + " │  Choose 1-8; (Q) or (ENTER) to exit  │ " +
+          (clock.empty() ? std::string(8, ' ') : clock) + " │     ║  ",
+      "  "
+      "╚═════╧════════════╧══════════════════════════════════════╧══════════╧══"
+      "═══╝  ",
+      Padded(""),
+  };
+}
+
+void ExpectRows(const Screen& screen, const std::vector<std::string>& rows) {
+  for (int row = 1; row <= kRows; ++row) {
+    EXPECT_EQ(Row(screen, row), rows[row - 1]) << "row " << row;
+  }
+}
+
+class ShellTest : public ::testing::Test {
+ protected:
+  ScriptTerminal terminal_;
+  Console console_{terminal_};
+};
+
+TEST_F(ShellTest, TitleScreenWaitsForAKeyThatTheMenuNeverSees) {
+  terminal_.Idle(2).Type("x").Idle().Type("Q").Type("k");
+  EXPECT_EQ(RunProgram(console_), 0);
+  const Screen& title = terminal_.snapshots()[0];
+  std::vector<std::string> rows(kRows, Padded(""));
+  rows[3] = At(27, "VELDRAK");
+  rows[5] = At(38, "V7.0");
+  rows[22] = Padded(" Press any key to continue");
+  ExpectRows(title, rows);
+  EXPECT_EQ(title.At(1, 1), (Cell{' ', 7, 1}));
+  EXPECT_EQ(title.At(25, 80), (Cell{' ', 7, 1}));
+  // "x" dismissed the title screen and rang no bell at the menu.
+  EXPECT_TRUE(terminal_.bells().empty());
+}
+
+TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
+  terminal_.Type("x").Idle(3).Type("Q").Type("k");
+  RunProgram(console_);
+  const auto& shots = terminal_.snapshots();
+  // Waits: title, menu (no clock yet), then one per idle tick.
+  ExpectRows(shots[1], MainMenuRows("03-14-2026", ""));
+  // Each idle tick moves the script's clock on by a second.
+  ExpectRows(shots[2], MainMenuRows("03-14-2026", "09:26:54"));
+  EXPECT_EQ(Row(shots[3], 23), MainMenuRows("03-14-2026", "09:26:55")[22]);
+  EXPECT_EQ(shots[2].cursor_row(), 24);
+  EXPECT_FALSE(shots[2].cursor_visible());
+}
+
+TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
+  terminal_.Type("x").Idle();
+  for (std::string_view key : {"q", "0", "a", "9"}) terminal_.Key(key);
+  terminal_.Key(keys::kUp).Key(std::string_view("\0;", 2)).Type("Q").Type("k");
+  RunProgram(console_);
+  EXPECT_EQ(terminal_.bells().size(), 6u);
+  // After a bell the clock cell is blank again: the menu was redrawn.
+  const auto& shots = terminal_.snapshots();
+  ExpectRows(shots[3], MainMenuRows("03-14-2026", ""));
+  ExpectRows(console_.screen(), std::vector<std::string>(kRows, Padded("")));
+}
+
+TEST_F(ShellTest, QuitKeysLeadThroughTheFarewellScreen) {
+  for (std::string_view quit : {"Q", "\r", "\x1b"}) {
+    ScriptTerminal terminal;
+    Console console(terminal);
+    terminal.Type("x").Key(quit).Idle().Type("z");
+    EXPECT_EQ(RunProgram(console), 0);
+    EXPECT_EQ(terminal.keys_left(), 0u);
+    const Screen& farewell = terminal.snapshots()[2];
+    EXPECT_EQ(Row(farewell, 1), Padded(""));
+    EXPECT_EQ(Row(farewell, 22), Padded(""));
+    EXPECT_EQ(Row(farewell, 23), Padded(""));
+    EXPECT_EQ(Row(farewell, 24), Padded(" Press any key to exit"));
+    EXPECT_EQ(farewell.cursor_row(), 25);
+    // The screen is left blank.
+    for (int row = 1; row <= kRows; ++row) {
+      EXPECT_EQ(Row(console.screen(), row), Padded(""));
+    }
+  }
+}
+
+TEST_F(ShellTest, FaultLineNamesModuleAndAddress) {
+  const Fault fault(FaultKind::kDivisionByZero);
+  const std::string line = FaultLine(fault);
+  EXPECT_EQ(line.substr(0, 47),
+            "Division by zero in module VELDRAK  at address ");
+  ASSERT_EQ(line.size(), 56u);
+  EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF", 47), 51u);
+  EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF", 52), std::string::npos);
+  EXPECT_EQ(FaultLine(Fault(FaultKind::kOverflow)).substr(0, 27),
+            "Overflow in module VELDRAK ");
+}
+
+TEST_F(ShellTest, FaultReportWritesBelowTheCursorAndWaits) {
+  console_.ResetTextWindow();
+  console_.SetTextWindow(5, 25);
+  console_.Locate(24, 9);
+  console_.PrintText("X = 8/0");
+  terminal_.Type("k");
+  FaultReport(console_, Fault(FaultKind::kDivisionByZero));
+  // Rows 1-4 scrolled with the rest: the window does not confine the report.
+  const Screen& wait = terminal_.snapshots().back();
+  EXPECT_EQ(Row(wait, 22), At(9, "X = 8/0"));
+  EXPECT_EQ(Row(wait, 23).substr(0, 27), "Division by zero in module ");
+  EXPECT_EQ(Row(wait, 24), Padded(""));
+  EXPECT_EQ(Row(wait, 25), Padded("Hit any key to return to system"));
+  EXPECT_EQ(terminal_.discards(), 1);
+  EXPECT_EQ(console_.screen().cursor_column(), 1);
+}
+
+}  // namespace
+}  // namespace veldrak
