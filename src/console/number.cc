@@ -1,0 +1,160 @@
+#include "console/number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "console/fault.h"
+
+namespace veldrak {
+namespace {
+
+constexpr std::size_t kSignificantDigits = 18;
+// Far beyond any exponent a double can hold; keeps long exponent digit
+// strings from overflowing while still deciding overflow and underflow.
+constexpr std::int64_t kExponentCap = 100000;
+
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
+int DigitValue(char ch, int base) {
+  int value = 16;
+  if (IsDigit(ch)) {
+    value = ch - '0';
+  } else if (Upper(ch) >= 'A' && Upper(ch) <= 'F') {
+    value = Upper(ch) - 'A' + 10;
+  }
+  return value < base ? value : -1;
+}
+
+// `text` is a number strtod reads exactly; an infinite result is overflow.
+ScannedNumber FromCanonical(const std::string& text, bool negative,
+                            std::size_t length) {
+  ScannedNumber number{.length = length, .has_digits = true};
+  double value = std::strtod(text.c_str(), nullptr);
+  if (std::isinf(value)) {
+    number.overflow = true;
+  } else if (value != 0) {  // keeps an underflowed "-1E-400" from being -0
+    number.value = negative ? -value : value;
+  }
+  return number;
+}
+
+// The digits after "&H" or "&O" (at `pos`) as a whole number, converted
+// through hexadecimal so that the rounding to a double is exact.
+ScannedNumber ScanRadix(std::string_view text, std::size_t pos, int base) {
+  std::string bits;  // base 2, most significant first
+  std::size_t end = 0;
+  for (pos = SkipBlanks(text, pos); pos < text.size();
+       pos = SkipBlanks(text, pos + 1)) {
+    int digit = DigitValue(text[pos], base);
+    if (digit < 0) break;
+    for (int bit = base == 16 ? 3 : 2; bit >= 0; --bit) {
+      bits += (digit >> bit) & 1 ? '1' : '0';
+    }
+    end = pos + 1;
+  }
+  if (end == 0) return {};
+  bits.insert(0, (4 - bits.size() % 4) % 4, '0');
+  std::string hex = "0x0";
+  for (std::size_t i = 0; i < bits.size(); i += 4) {
+    int nibble = (bits[i] - '0') * 8 + (bits[i + 1] - '0') * 4 +
+                 (bits[i + 2] - '0') * 2 + (bits[i + 3] - '0');
+    hex += "0123456789ABCDEF"[nibble];
+  }
+  return FromCanonical(hex, false, end);
+}
+
+}  // namespace
+
+ScannedNumber ScanNumber(std::string_view text) {
+  std::size_t pos = SkipBlanks(text, 0);
+  if (pos < text.size() && text[pos] == '&') {
+    std::size_t letter = SkipBlanks(text, pos + 1);
+    if (letter < text.size() && Upper(text[letter]) == 'H') {
+      return ScanRadix(text, letter + 1, 16);
+    }
+    if (letter < text.size() && Upper(text[letter]) == 'O') {
+      return ScanRadix(text, letter + 1, 8);
+    }
+    return {};
+  }
+
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    pos = SkipBlanks(text, pos + 1);
+  }
+
+  // The value is digits x 10^(shift + exponent), digits without leading
+  // zeros and at most 18 of them.
+  std::string digits;
+  std::int64_t shift = 0;
+  bool point = false;
+  bool any_digit = false;
+  std::size_t end = 0;
+  for (; pos < text.size(); pos = SkipBlanks(text, pos + 1)) {
+    char ch = text[pos];
+    if (ch == '.' && !point) {
+      point = true;
+    } else if (IsDigit(ch)) {
+      any_digit = true;
+      if (digits.empty() && ch == '0') {
+        if (point) --shift;
+      } else if (digits.size() < kSignificantDigits) {
+        digits += ch;
+        if (point) --shift;
+      } else if (!point) {
+        ++shift;
+      }
+    } else {
+      break;
+    }
+    end = pos + 1;
+  }
+  if (!any_digit) return {};
+
+  std::int64_t exponent = 0;
+  if (pos < text.size() &&
+      (Upper(text[pos]) == 'E' || Upper(text[pos]) == 'D')) {
+    end = pos + 1;
+    pos = SkipBlanks(text, pos + 1);
+    bool exponent_negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+      exponent_negative = text[pos] == '-';
+      end = pos + 1;
+      pos = SkipBlanks(text, pos + 1);
+    }
+    for (; pos < text.size() && IsDigit(text[pos]);
+         pos = SkipBlanks(text, pos + 1)) {
+      exponent = std::min(exponent * 10 + (text[pos] - '0'), kExponentCap);
+      end = pos + 1;
+    }
+    if (exponent_negative) exponent = -exponent;
+  }
+
+  if (digits.empty()) return {.length = end, .has_digits = true};
+  std::int64_t scale =
+      std::clamp(shift + exponent, -kExponentCap, kExponentCap);
+  return FromCanonical(digits + "e" + std::to_string(scale), negative, end);
+}
+
+double NumberValue(std::string_view text) {
+  ScannedNumber number = ScanNumber(text);
+  if (number.overflow) throw Fault(FaultKind::kOverflow);
+  return number.value;
+}
+
+}  // namespace veldrak
