@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/keys.h"
+#include "utilities/countersink_calculator.h"
 
 namespace veldrak {
 
@@ -15,7 +16,9 @@ struct Choice {
 };
 
 // The calculators behind the menu's keys.
-constexpr std::array<Choice, 0> kChoices = {};
+constexpr std::array kChoices = {
+    Choice{"6", CountersinkCalculator},
+};
 
 constexpr std::string_view kBlankBoxLine =
     "  ║                                     │                                 "

@@ -1,0 +1,95 @@
+#ifndef VELDRAK_SHELL_CALCULATOR_FRAME_H_
+#define VELDRAK_SHELL_CALCULATOR_FRAME_H_
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace veldrak {
+
+// The screen mechanics every calculator and selection menu shares: a title
+// box that stays put, a work window below it, prompt steps, result lines,
+// the SUB MENU and its keys, and the ways out. A screen file holds only its
+// texts, positions, formulas and key targets.
+
+using TextLines = std::initializer_list<std::string_view>;
+
+// Clears the whole screen, prints the title box (and an optional note line)
+// from row 1 and makes rows 5-25 the work window.
+void OpenFirstLevel(Console& console, TextLines title);
+// Clears rows 5-25, prints the title box on rows 5-7 under the selection
+// menu's and makes rows window_top-25 the work window.
+void OpenSecondLevel(Console& console, TextLines title, int window_top);
+// Whole-screen window, cleared: the main menu draws itself next.
+void LeaveFirstLevel(Console& console);
+// Rows 5-25, cleared: the selection menu draws itself next.
+void LeaveSecondLevel(Console& console);
+
+// One typed line evaluated with arithmetic.
+double ReadEntry(Console& console, std::string_view prompt);
+// A prompt step: clear the work window, prompt at (row, column), read.
+double PromptStep(Console& console, int row, int column,
+                  std::string_view prompt);
+// One result line: `picture` with `value` at (row, column), with line end.
+void PrintResult(Console& console, int row, int column,
+                 std::string_view picture, double value);
+// Fixed lines from (first_row, column) down, one row each.
+void PrintBox(Console& console, int first_row, int column, TextLines lines);
+// Parks the cursor (Locate (24, column) and an empty line, so it waits on
+// row 25) and waits for one key.
+std::string ParkAndWaitKey(Console& console, int column);
+
+// "  PRESS ANY KEY TO CONTINUE..." on row 23, then any key, which is
+// dropped.
+void PressAnyKeyToContinue(Console& console);
+
+struct Prompt {
+  int row;
+  int column;
+  std::string_view text;
+  double* value;
+  bool plain_number = false;  // one plain number (InputNumber), no arithmetic
+};
+
+struct Restart {
+  std::string_view key;
+  std::size_t first_prompt;  // index into the prompts
+};
+
+struct CalculatorSteps {
+  std::initializer_list<Prompt> prompts;
+  // After the last prompt: the formulas (and any clearing they come with).
+  std::function<void()> compute;
+  // The result lines; also what a key that is not offered shows again.
+  std::function<void()> show_results;
+  int sub_menu_row;
+  int sub_menu_column;
+  TextLines sub_menu;
+  int park_column;
+  std::initializer_list<Restart> restarts;
+};
+
+// Prompts, results and SUB MENU until ENTER or ESC: an offered digit
+// restarts at its prompt (earlier values kept); any other key rings the
+// bell and shows the results again.
+void RunCalculatorSteps(Console& console, const CalculatorSteps& steps);
+
+struct MenuChoice {
+  std::string_view key;
+  std::function<void(Console&)> run;
+};
+
+// A selection menu in its work window: `draw` prints the menu box and
+// parks the cursor; an offered key runs its second-level screen; ENTER or
+// ESC leaves as a first-level screen; any other key rings the bell. The
+// window is cleared before each redraw.
+void RunSelectionMenu(Console& console, const std::function<void()>& draw,
+                      std::initializer_list<MenuChoice> choices);
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_SHELL_CALCULATOR_FRAME_H_

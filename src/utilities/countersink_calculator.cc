@@ -1,0 +1,57 @@
+#include "utilities/countersink_calculator.h"
+
+#include <cmath>
+
+#include "shell/calculator_frame.h"
+#include "shell/shop_math.h"
+
+namespace veldrak {
+
+double MinimumThruDiameter(double T, double A, double D) {
+  const double H = A * 0.5 * kDegreesToRadians;
+  const double S = std::tan(H) * T;
+  const double M = D - S * 2;
+  return M < 0 ? 0 : M;
+}
+
+void CountersinkCalculator(Console& console) {
+  OpenFirstLevel(console,
+                 {"                       ╔══════════════════════════════╗",
+                  "                       ║   CSK THRU-HOLE CALCULATOR   ║",
+                  "                       ╚══════════════════════════════╝"});
+  double T = 0, A = 0, D = 0, M = 0;
+  RunCalculatorSteps(
+      console,
+      {
+          .prompts = {{8, 9, "  ENTER MATERIAL THICKNESS  ", &T},
+                      {8, 9, "  ENTER INCLUDED ANGLE OF COUNTERSINK  ", &A},
+                      {8, 9, "  ENTER COUNTERSINK DIAMETER  ", &D}},
+          .compute = [&] { M = MinimumThruDiameter(T, A, D); },
+          .show_results =
+              [&] {
+                console.ClearWindow();
+                PrintResult(console, 8, 3,
+                            "           MATERIAL THICKNESS =  ##.####", T);
+                PrintResult(console, 9, 3,
+                            "         COUNTERSINK DIAMETER =  ##.####", D);
+                PrintResult(console, 10, 3,
+                            "INCLUDED ANGLE OF COUNTERSINK = ###.####", A);
+                PrintResult(console, 12, 3,
+                            "        MINIMUM THRU DIAMETER =  ##.####", M);
+              },
+          .sub_menu_row = 17,
+          .sub_menu_column = 7,
+          .sub_menu =
+              {"       ╔═════════════════════ SUB MENU ══════════════════════╗",
+               "       ║    <1>    New Diameter                              ║",
+               "       ║    <2>    New Diameter & Angle                      ║",
+               "       ║    <3>    New Material Thickness, Diameter & Angle  ║",
+               "       ║  <ENTER>  EXIT TO MAIN MENU                         ║",
+               "       "
+               "╚═════════════════════════════════════════════════════╝"},
+          .park_column = 7,
+          .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+      });
+}
+
+}  // namespace veldrak
