@@ -1,0 +1,17 @@
+#ifndef VELDRAK_UTILITIES_METRIC_CONVERTER_H_
+#define VELDRAK_UTILITIES_METRIC_CONVERTER_H_
+
+#include "console/console.h"
+
+namespace veldrak {
+
+// Millimetres to inches by the shop's single-precision 1/25.4.
+double MillimetresToInches(double M);
+
+// Converts one value after another until an entry evaluates to 0; returns
+// with the whole-screen window, cleared.
+void MetricConverter(Console& console);
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_UTILITIES_METRIC_CONVERTER_H_

@@ -1,0 +1,109 @@
+#include "utilities/metric_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "support/script_terminal.h"
+
+namespace veldrak {
+namespace {
+
+using testing::At;
+using testing::Padded;
+using testing::Row;
+using testing::ScriptTerminal;
+
+const std::string kBlank = Padded("");
+
+// The prompt with the previous result under it, as the next value is typed.
+std::vector<std::string> PromptScreen(const std::string& metric,
+                                      const std::string& us) {
+  std::vector<std::string> rows = {
+      Padded("                       ╔══════════════════════════════╗"),
+      Padded("                       ║   METRIC TO U.S. CONVERTER   ║"),
+      Padded("                       ╚══════════════════════════════╝"),
+  };
+  rows.resize(7, kBlank);
+  rows.push_back(At(9, "  ENTER METRIC VALUE "));
+  rows.push_back(kBlank);
+  rows.push_back(
+      metric.empty() ? kBlank : At(9, "           METRIC VALUE =  " + metric));
+  rows.push_back(us.empty() ? kBlank
+                            : At(9, "               US VALUE =   " + us));
+  rows.resize(20, kBlank);
+  rows.push_back(At(26, "OR PRESS <ENTER> TO EXIT"));
+  rows.resize(25, kBlank);
+  return rows;
+}
+
+void ExpectScreen(const Screen& screen, const std::vector<std::string>& rows) {
+  for (int row = 1; row <= kRows; ++row) {
+    EXPECT_EQ(Row(screen, row), rows[row - 1]) << "row " << row;
+  }
+}
+
+struct ConversionCase {
+  const char* entry;
+  const char* metric;
+  const char* us;
+};
+
+TEST(MetricConverterTest, EachResultStaysUnderTheNextPrompt) {
+  const ConversionCase cases[] = {
+      {"25.4", "  25.4000", "  1.0000"},
+      {"100", " 100.0000", "  3.9370"},
+      {"1", "   1.0000", "  0.0394"},
+      {"-12.7", " -12.7000", " -0.5000"},
+      {"50.8/2", "  25.4000", "  1.0000"},
+      {"30000", "%30000.0000", "%1181.1024"},
+  };
+  ScriptTerminal terminal;
+  Console console(terminal);
+  std::vector<std::size_t> prompts = {terminal.keys_left()};
+  for (const ConversionCase& c : cases) {
+    terminal.Line(c.entry);
+    prompts.push_back(terminal.keys_left());
+  }
+  terminal.Enter();
+  console.ResetTextWindow();  // as the main menu calls it
+  MetricConverter(console);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  EXPECT_TRUE(terminal.bells().empty());
+
+  ExpectScreen(terminal.snapshots().at(prompts[0]), PromptScreen("", ""));
+  EXPECT_EQ(terminal.snapshots()[prompts[0]].cursor_row(), 8);
+  EXPECT_EQ(terminal.snapshots()[prompts[0]].cursor_column(), 30);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].entry);
+    ExpectScreen(terminal.snapshots().at(prompts[i + 1]),
+                 PromptScreen(cases[i].metric, cases[i].us));
+  }
+}
+
+TEST(MetricConverterTest, AnEntryOfZeroLeavesCleared) {
+  for (const char* entry : {"", "0", "5-5"}) {
+    SCOPED_TRACE(entry);
+    ScriptTerminal terminal;
+    Console console(terminal);
+    terminal.Line("25.4").Line(entry);
+    console.ResetTextWindow();  // as the main menu calls it
+    MetricConverter(console);
+    EXPECT_EQ(terminal.keys_left(), 0u);
+    for (int row = 1; row <= kRows; ++row) {
+      EXPECT_EQ(Row(console.screen(), row), kBlank) << "row " << row;
+    }
+    EXPECT_EQ(console.screen().window_top(), 1);
+    EXPECT_EQ(console.screen().window_bottom(), 25);
+  }
+}
+
+TEST(MetricConverterTest, FactorIsTheSinglePrecisionInverseOfAnInch) {
+  EXPECT_EQ(MillimetresToInches(1), static_cast<double>(1 / 25.4f));
+  EXPECT_NE(MillimetresToInches(1), 1 / 25.4);
+}
+
+}  // namespace
+}  // namespace veldrak
