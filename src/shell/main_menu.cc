@@ -5,6 +5,9 @@
 
 #include "console/keys.h"
 #include "utilities/countersink_calculator.h"
+#include "utilities/gauge_table.h"
+#include "utilities/metric_converter.h"
+#include "utilities/perforated_open_area.h"
 
 namespace veldrak {
 
@@ -18,6 +21,9 @@ struct Choice {
 // The calculators behind the menu's keys.
 constexpr std::array kChoices = {
     Choice{"6", CountersinkCalculator},
+    Choice{"7", PerforatedOpenArea},
+    Choice{"8", MetricConverter},
+    Choice{"9", GaugeTable},
 };
 
 constexpr std::string_view kBlankBoxLine =

@@ -112,7 +112,7 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
 
 TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
   terminal_.Type("x").Idle();
-  for (std::string_view key : {"q", "0", "a", "9"}) terminal_.Key(key);
+  for (std::string_view key : {"q", "0", "a", "Z"}) terminal_.Key(key);
   terminal_.Key(keys::kUp).Key(std::string_view("\0;", 2)).Type("Q").Type("k");
   RunProgram(console_);
   EXPECT_EQ(terminal_.bells().size(), 6u);
@@ -120,6 +120,16 @@ TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
   const auto& shots = terminal_.snapshots();
   ExpectRows(shots[3], MainMenuRows("03-14-2026", ""));
   ExpectRows(console_.screen(), std::vector<std::string>(kRows, Padded("")));
+}
+
+TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
+  terminal_.Type("x").Type("9").Idle().Type("Q").Idle().Type("Q").Type("k");
+  RunProgram(console_);
+  const auto& shots = terminal_.snapshots();
+  EXPECT_EQ(Row(shots[2], 2), At(36, "GAUGE TABLE"));
+  // The "Q" that closed the table did not quit: the menu came back.
+  ExpectRows(shots[4], MainMenuRows("03-14-2026", ""));
+  EXPECT_TRUE(terminal_.bells().empty());
 }
 
 TEST_F(ShellTest, QuitKeysLeadThroughTheFarewellScreen) {
