@@ -1,0 +1,57 @@
+#include "bend/bend_allowance_calculator.h"
+
+#include "bend/bend_formulas.h"
+#include "shell/calculator_frame.h"
+
+namespace veldrak {
+
+void BendAllowanceCalculator(Console& console) {
+  OpenFirstLevel(console,
+                 {"                       ╔═══════════════════════════════╗",
+                  "                       ║   BEND ALLOWANCE CALCULATOR   ║",
+                  "                       ╚═══════════════════════════════╝"});
+  double T = 0, R = 0, A = 0, BA = 0;
+  RunCalculatorSteps(
+      console,
+      {
+          .prompts = {{8, 9, "    MATERIAL THICKNESS = ", &T},
+                      {8, 9, "    INSIDE BEND RADIUS = ", &R},
+                      {8, 9, "    MOVING ANGLE OF BEND = ", &A}},
+          .compute =
+              [&] {
+                console.ClearWindow();
+                A = AdjustedAngle(A);
+                BA = BendAllowance(T, R, A);
+              },
+          .show_results =
+              [&] {
+                PrintResult(console, 8, 9, "   MATERIAL THICKNESS =  ##.####",
+                            T);
+                PrintResult(console, 9, 9, "   INSIDE BEND RADIUS =  ##.####",
+                            R);
+                PrintResult(console, 10, 9, " MOVING ANGLE OF BEND = ###.####",
+                            A);
+                PrintResult(console, 12, 9, "       BEND ALLOWANCE =  ##.####",
+                            BA);
+              },
+          .sub_menu_row = 17,
+          .sub_menu_column = 7,
+          .sub_menu =
+              {"      ╔══════════════════════ SUB MENU "
+               "═══════════════════════╗",
+               "      ║    <1>    New Moving Angle                            "
+               "║",
+               "      ║    <2>    New Inside Radius & Moving Angle            "
+               "║",
+               "      ║    <3>    New Material, Inside Radius & Moving Angle  "
+               "║",
+               "      ║  <ENTER>  EXIT TO MAIN MENU                           "
+               "║",
+               "      "
+               "╚═══════════════════════════════════════════════════════╝"},
+          .park_column = 3,
+          .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+      });
+}
+
+}  // namespace veldrak
