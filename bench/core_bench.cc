@@ -65,8 +65,7 @@ void BM_FullScreenRedraw(benchmark::State& state) {
   Console console(terminal);
   console.ResetTextWindow();
   const std::string line =
-      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole  "
-      "      ║";
+      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole        ║";
   for (auto _ : state) {
     console.ClearWindow();
     for (int row = 1; row <= 24; ++row) console.PrintLine(line);

@@ -6,12 +6,12 @@
 namespace veldrak {
 
 void RadiusCalculator(Console& console) {
-  OpenFirstLevel(console,
-                 {"                             ╔══════════════════════╗",
-                  "                             ║  RADIUS CALCULATION  ║",
-                  "                             ╚══════════════════════╝",
-                  "             NOTE: This calculation will work only with 90° "
-                  "K-FACTORS"});
+  OpenFirstLevel(
+      console,
+      {"                             ╔══════════════════════╗",
+       "                             ║  RADIUS CALCULATION  ║",
+       "                             ╚══════════════════════╝",
+       "             NOTE: This calculation will work only with 90° K-FACTORS"});
   double T = 0, K = 0, R = 0;
   RunCalculatorSteps(
       console,

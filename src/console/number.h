@@ -11,7 +11,7 @@ struct ScannedNumber {
   double value = 0;        // 0 when there is no number or it overflowed
   std::size_t length = 0;  // characters taken, blanks inside included
   bool has_digits = false;
-  bool overflow = false;   // magnitude beyond the double range
+  bool overflow = false;  // magnitude beyond the double range
 };
 
 // Reads the number at the start of `text`: blanks skipped anywhere, an

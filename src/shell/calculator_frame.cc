@@ -110,6 +110,17 @@ void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
   }
 }
 
+void RunChoiceOrBeep(Console& console, std::string_view key,
+                     std::span<const MenuChoice> choices) {
+  for (const MenuChoice& choice : choices) {
+    if (choice.key == key) {
+      choice.run(console);
+      return;
+    }
+  }
+  console.Beep();
+}
+
 void RunSelectionMenu(Console& console, const std::function<void()>& draw,
                       std::initializer_list<MenuChoice> choices) {
   for (;;) {
@@ -119,15 +130,7 @@ void RunSelectionMenu(Console& console, const std::function<void()>& draw,
       LeaveFirstLevel(console);
       return;
     }
-    const MenuChoice* chosen = nullptr;
-    for (const MenuChoice& choice : choices) {
-      if (choice.key == key) chosen = &choice;
-    }
-    if (chosen != nullptr) {
-      chosen->run(console);
-    } else {
-      console.Beep();
-    }
+    RunChoiceOrBeep(console, key, choices);
     console.ClearWindow();
   }
 }

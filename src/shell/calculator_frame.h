@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,10 @@ struct MenuChoice {
   std::string_view key;
   std::function<void(Console&)> run;
 };
+
+// Runs the choice offered for `key`, or rings the bell when none is.
+void RunChoiceOrBeep(Console& console, std::string_view key,
+                     std::span<const MenuChoice> choices);
 
 // A selection menu in its work window: `draw` prints the menu box and
 // parks the cursor; an offered key runs its second-level screen; ENTER or

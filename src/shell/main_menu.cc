@@ -3,7 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "bend/bend_allowance_calculator.h"
+#include "bend/k_factor_calculator.h"
+#include "bend/radius_calculator.h"
 #include "console/keys.h"
+#include "shell/calculator_frame.h"
 #include "utilities/countersink_calculator.h"
 #include "utilities/gauge_table.h"
 #include "utilities/metric_converter.h"
@@ -13,22 +17,16 @@ namespace veldrak {
 
 namespace {
 
-struct Choice {
-  std::string_view key;
-  void (*run)(Console&);
-};
-
 // The calculators behind the menu's keys.
-constexpr std::array kChoices = {
-    Choice{"6", CountersinkCalculator},
-    Choice{"7", PerforatedOpenArea},
-    Choice{"8", MetricConverter},
-    Choice{"9", GaugeTable},
+const MenuChoice kChoices[] = {
+    {"1", KFactorCalculator},  {"2", BendAllowanceCalculator},
+    {"3", RadiusCalculator},   {"6", CountersinkCalculator},
+    {"7", PerforatedOpenArea}, {"8", MetricConverter},
+    {"9", GaugeTable},
 };
 
 constexpr std::string_view kBlankBoxLine =
-    "  ║                                     │                                 "
-    "   ║";
+    "  ║                                     │                                    ║";
 
 void DrawMainMenu(Console& console) {
   console.ClearWindow();
@@ -38,51 +36,37 @@ void DrawMainMenu(Console& console) {
   console.PrintLine();
   console.PrintLine();
   console.PrintLine(
-      "  "
-      "╔══════════════════════════╤═════════════════════╤══════════════════════"
-      "═══╗");
+      "  ╔══════════════════════════╤═════════════════════╤═════════════════════════╗");
   console.PrintLine(
-      "  ╠══════════════════════════╡      MAIN MENU      "
-      "╞═════════════════════════╣");
+      "  ╠══════════════════════════╡      MAIN MENU      ╞═════════════════════════╣");
   console.PrintLine(
-      "  "
-      "╠══════════════════════════╧══════════╤══════════╧══════════════════════"
-      "═══╣");
+      "  ╠══════════════════════════╧══════════╤══════════╧═════════════════════════╣");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole   "
-      "     ║");
+      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole        ║");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area    "
-      "     ║");
+      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area         ║");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to "
-      "Inch   ║");
+      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to Inch   ║");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  ║ (4) - Part Size Development         │ (9) - Gauge Table             "
-      "     ║");
+      "  ║ (4) - Part Size Development         │ (9) - Gauge Table                  ║");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  ║ (5) - Trigonometry                  │ (Q) - Quit                    "
-      "     ║");
+      "  ║ (5) - Trigonometry                  │ (Q) - Quit                         ║");
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(kBlankBoxLine);
   console.PrintLine(
-      "  "
-      "╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤══"
-      "═══╣");
+      "  ╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤═════╣");
   console.PrintText("  ║     │ ");
   console.PrintText(console.DateText());
   console.PrintLine(
       " │  Choose 1-8; (Q) or (ENTER) to exit  │          │     ║");
   console.PrintLine(
-      "  "
-      "╚═════╧════════════╧══════════════════════════════════════╧══════════╧══"
-      "═══╝");
+      "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝");
 }
 
 // Waits for a key, keeping the clock current while none comes.
@@ -102,15 +86,7 @@ void MainMenu(Console& console) {
     DrawMainMenu(console);
     const std::string key = WaitWithClock(console);
     if (key == "Q" || key == keys::kEnter || key == keys::kEsc) return;
-    const Choice* choice = nullptr;
-    for (const Choice& c : kChoices) {
-      if (c.key == key) choice = &c;
-    }
-    if (choice != nullptr) {
-      choice->run(console);
-    } else {
-      console.Beep();
-    }
+    RunChoiceOrBeep(console, key, kChoices);
   }
 }
 

@@ -47,8 +47,7 @@ void CountersinkCalculator(Console& console) {
                "       ║    <2>    New Diameter & Angle                      ║",
                "       ║    <3>    New Material Thickness, Diameter & Angle  ║",
                "       ║  <ENTER>  EXIT TO MAIN MENU                         ║",
-               "       "
-               "╚═════════════════════════════════════════════════════╝"},
+               "       ╚═════════════════════════════════════════════════════╝"},
           .park_column = 7,
           .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
       });

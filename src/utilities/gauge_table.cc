@@ -57,17 +57,14 @@ void GaugeTable(Console& console) {
   console.PrintLine();
   console.PrintLine("                                   GAUGE TABLE");
   console.PrintLine(
-      "             "
-      "╒═══════════╤══════════════╤═════════════╤═════════════╕");
+      "             ╒═══════════╤══════════════╤═════════════╤═════════════╕");
   console.PrintLine(
       "             │   GAUGE   │    STEEL     │  ALUMINUM   │  STAINLESS  │");
   console.PrintLine(
-      "             "
-      "╞═══════════╪══════════════╪═════════════╪═════════════╡");
+      "             ╞═══════════╪══════════════╪═════════════╪═════════════╡");
   for (const GaugeRow& row : kGauges) console.PrintLine(GaugeLine(row));
   console.PrintLine(
-      "             "
-      "└───────────┴──────────────┴─────────────┴─────────────┘");
+      "             └───────────┴──────────────┴─────────────┴─────────────┘");
   console.PrintLine("  PRESS ANY KEY TO CONTINUE...");
   // Whatever key comes only closes the table.
   while (console.PollKey().empty()) {

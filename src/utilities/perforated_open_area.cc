@@ -87,18 +87,18 @@ void PerforatedOpenArea(Console& console) {
       console,
       [&] {
         console.PrintLine();
-        for (std::string_view line : TextLines{
-                 "                               ╔═════════════════╗",
-                 "                     ╔═════════╣ TYPE OF PATTERN ╠═════════╗",
-                 "                     ║         ╚═════════════════╝         ║",
-                 kEmptyBoxLine,
-                 "                     ║        <1>    Square                ║",
-                 "                     ║        <2>    Staggered             ║",
-                 kEmptyBoxLine,
-                 "                     ║      <ENTER>  EXIT TO MAIN MENU     ║",
-                 kEmptyBoxLine,
-                 "                     "
-                 "╚═════════════════════════════════════╝"}) {
+        for (
+            std::string_view line : TextLines{
+                "                               ╔═════════════════╗",
+                "                     ╔═════════╣ TYPE OF PATTERN ╠═════════╗",
+                "                     ║         ╚═════════════════╝         ║",
+                kEmptyBoxLine,
+                "                     ║        <1>    Square                ║",
+                "                     ║        <2>    Staggered             ║",
+                kEmptyBoxLine,
+                "                     ║      <ENTER>  EXIT TO MAIN MENU     ║",
+                kEmptyBoxLine,
+                "                     ╚═════════════════════════════════════╝"}) {
           console.PrintLine(line);
         }
         console.Locate(24, 3);

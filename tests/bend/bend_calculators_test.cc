@@ -114,11 +114,12 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
 
   const Rows first_results = Merged(
       kKFactorFrame,
-      Merged(KFactorInputs(" 0.0600", " 0.0300", "120.0000"),
-             {{12, At(9,
-                      "              K-FACTOR =   0.1929    X = 0.1559   "
-                      "X-(R+T) = 0.0659")},
-              {13, At(46, "Z = 0.1039")}}));
+      Merged(
+          KFactorInputs(" 0.0600", " 0.0300", "120.0000"),
+          {{12,
+            At(9,
+               "              K-FACTOR =   0.1929    X = 0.1559   X-(R+T) = 0.0659")},
+           {13, At(46, "Z = 0.1039")}}));
   ExpectScreen(Shot(first), first_results);
   EXPECT_EQ(Shot(first).cursor_row(), 25);
   EXPECT_EQ(Shot(first).cursor_column(), 1);
@@ -133,12 +134,14 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
                                     {8, At(9, "            BEND ANGLE =  ")}});
   ExpectScreen(
       Shot(reflex),
-      Merged(kKFactorFrame,
-             Merged(KFactorInputs(" 0.0600", " 0.0300", "270.0000"),
-                    {{12, At(9,
-                             "              K-FACTOR =   0.0000    X = "
-                             "0.0000   X-(R+T) = 0.0000")},
-                     {13, At(46, "Z = 0.0000")}})));
+      Merged(
+          kKFactorFrame,
+          Merged(
+              KFactorInputs(" 0.0600", " 0.0300", "270.0000"),
+              {{12,
+                At(9,
+                   "              K-FACTOR =   0.0000    X = 0.0000   X-(R+T) = 0.0000")},
+               {13, At(46, "Z = 0.0000")}})));
   // "2" keeps the thickness; at exactly 90 only the K-factor is shown.
   ExpectScreen(
       Shot(right),
@@ -149,12 +152,14 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
   // X and X-(R+T) too wide for their field; the labels still line up.
   ExpectScreen(
       Shot(overflow),
-      Merged(kKFactorFrame,
-             Merged(KFactorInputs(" 0.5000", " 0.5000", "170.0000"),
-                    {{12, At(9,
-                             "              K-FACTOR =  20.7156    X = "
-                             "%11.4301 X-(R+T) = %10.4301")},
-                     {13, At(46, "Z = 5.7150")}})));
+      Merged(
+          kKFactorFrame,
+          Merged(
+              KFactorInputs(" 0.5000", " 0.5000", "170.0000"),
+              {{12,
+                At(9,
+                   "              K-FACTOR =  20.7156    X = %11.4301 X-(R+T) = %10.4301")},
+               {13, At(46, "Z = 5.7150")}})));
   EXPECT_EQ(terminal_.bells().size(), 3u);
   ExpectLeftToMainMenu(console_);
 }
@@ -175,18 +180,24 @@ const Rows kAllowanceFrame = {
     {1, Padded("                       ╔═══════════════════════════════╗")},
     {2, Padded("                       ║   BEND ALLOWANCE CALCULATOR   ║")},
     {3, Padded("                       ╚═══════════════════════════════╝")},
-    {17, Padded("            ╔══════════════════════ SUB MENU "
-                "═══════════════════════╗")},
-    {18, Padded("            ║    <1>    New Moving Angle                     "
-                "       ║")},
-    {19, Padded("            ║    <2>    New Inside Radius & Moving Angle     "
-                "       ║")},
-    {20, Padded("            ║    <3>    New Material, Inside Radius & Moving "
-                "Angle  ║")},
-    {21, Padded("            ║  <ENTER>  EXIT TO MAIN MENU                     "
-                "      ║")},
-    {22, Padded("            ╚═══════════════════════════════════════════════"
-                "════════╝")},
+    {17,
+     Padded(
+         "            ╔══════════════════════ SUB MENU ═══════════════════════╗")},
+    {18,
+     Padded(
+         "            ║    <1>    New Moving Angle                            ║")},
+    {19,
+     Padded(
+         "            ║    <2>    New Inside Radius & Moving Angle            ║")},
+    {20,
+     Padded(
+         "            ║    <3>    New Material, Inside Radius & Moving Angle  ║")},
+    {21,
+     Padded(
+         "            ║  <ENTER>  EXIT TO MAIN MENU                           ║")},
+    {22,
+     Padded(
+         "            ╚═══════════════════════════════════════════════════════╝")},
 };
 
 Rows AllowanceResults(std::string_view T, std::string_view R,
@@ -246,8 +257,9 @@ const Rows kRadiusTitle = {
     {1, Padded("                             ╔══════════════════════╗")},
     {2, Padded("                             ║  RADIUS CALCULATION  ║")},
     {3, Padded("                             ╚══════════════════════╝")},
-    {4, Padded("             NOTE: This calculation will work only with 90° "
-               "K-FACTORS")},
+    {4,
+     Padded(
+         "             NOTE: This calculation will work only with 90° K-FACTORS")},
 };
 
 Rows RadiusResults(std::string_view T, std::string_view K, std::string_view R) {
@@ -257,14 +269,18 @@ Rows RadiusResults(std::string_view T, std::string_view K, std::string_view R) {
           {9, At(11, "   MATERIAL THICKNESS = " + std::string(T))},
           {10, At(11, "   90 DEGREE K-FACTOR = " + std::string(K))},
           {12, At(11, "          BEND RADIUS = " + std::string(R))},
-          {19, Padded("                     ╔═════════════ SUB MENU "
-                      "═════════════╗")},
-          {20, Padded("                     ║       <1>    Restart            "
-                      "   ║")},
-          {21, Padded("                     ║     <ENTER>  EXIT TO MAIN MENU  "
-                      "   ║")},
-          {22, Padded("                     ╚═══════════════════════════════"
-                      "═════╝")},
+          {19,
+           Padded(
+               "                     ╔═════════════ SUB MENU ═════════════╗")},
+          {20,
+           Padded(
+               "                     ║       <1>    Restart               ║")},
+          {21,
+           Padded(
+               "                     ║     <ENTER>  EXIT TO MAIN MENU     ║")},
+          {22,
+           Padded(
+               "                     ╚════════════════════════════════════╝")},
       });
 }
 

@@ -20,8 +20,7 @@ using testing::Row;
 using testing::ScriptTerminal;
 
 const std::string kBlankBoxLine =
-    "  ║                                     │                                 "
-    "   ║";
+    "  ║                                     │                                    ║";
 
 // The main menu as drawn, before the first clock update.
 std::vector<std::string> MainMenuRows(const std::string& date,
@@ -32,40 +31,26 @@ std::vector<std::string> MainMenuRows(const std::string& date,
       At(36, "Version 7.0"),
       Padded(""),
       Padded(""),
-      "  "
-      "╔══════════════════════════╤═════════════════════╤══════════════════════"
-      "═══╗  ",
-      "  ╠══════════════════════════╡      MAIN MENU      "
-      "╞═════════════════════════╣  ",
-      "  "
-      "╠══════════════════════════╧══════════╤══════════╧══════════════════════"
-      "═══╣  ",
+      "  ╔══════════════════════════╤═════════════════════╤═════════════════════════╗  ",
+      "  ╠══════════════════════════╡      MAIN MENU      ╞═════════════════════════╣  ",
+      "  ╠══════════════════════════╧══════════╤══════════╧═════════════════════════╣  ",
       Padded(kBlankBoxLine),
       Padded(kBlankBoxLine),
-      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole   "
-      "     ║  ",
+      "  ║ (1) - K-Factor  (w/ X & Z Factors)  │ (6) - Countersink Thru-Hole        ║  ",
       Padded(kBlankBoxLine),
-      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area    "
-      "     ║  ",
+      "  ║ (2) - Bend Allowance                │ (7) - Perforated Open Area         ║  ",
       Padded(kBlankBoxLine),
-      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to "
-      "Inch   ║  ",
+      "  ║ (3) - Radius (w/ 90° K Known)       │ (8) - Convert Millimeter to Inch   ║  ",
       Padded(kBlankBoxLine),
-      "  ║ (4) - Part Size Development         │ (9) - Gauge Table             "
-      "     ║  ",
+      "  ║ (4) - Part Size Development         │ (9) - Gauge Table                  ║  ",
       Padded(kBlankBoxLine),
-      "  ║ (5) - Trigonometry                  │ (Q) - Quit                    "
-      "     ║  ",
+      "  ║ (5) - Trigonometry                  │ (Q) - Quit                         ║  ",
       Padded(kBlankBoxLine),
       Padded(kBlankBoxLine),
-      "  "
-      "╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤══"
-      "═══╣  ",
+      "  ╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤═════╣  ",
       "  ║     │ " + date + " │  Choose 1-8; (Q) or (ENTER) to exit  │ " +
           (clock.empty() ? std::string(8, ' ') : clock) + " │     ║  ",
-      "  "
-      "╚═════╧════════════╧══════════════════════════════════════╧══════════╧══"
-      "═══╝  ",
+      "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝  ",
       Padded(""),
   };
 }
