@@ -176,6 +176,11 @@ std::string Console::WaitKey() { return ReadKey(false).substr(0, 1); }
 
 std::string Console::PollKey() { return ReadKey(true); }
 
+void Console::PollUntilKey() {
+  while (PollKey().empty()) {
+  }
+}
+
 void Console::Beep() { terminal_.Beep(); }
 
 std::string Console::DateText() {

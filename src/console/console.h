@@ -43,6 +43,8 @@ class Console {
   // The waiting key, or "" when there is none. In the real terminal it
   // waits for a key at most until the clock's next change.
   std::string PollKey();
+  // PollKey until a key comes; the key is dropped.
+  void PollUntilKey();
   void Beep();
 
   std::string DateText();  // "mm-dd-yyyy"

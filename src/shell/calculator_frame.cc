@@ -73,8 +73,7 @@ std::string ParkAndWaitKey(Console& console, int column) {
 void PressAnyKeyToContinue(Console& console) {
   console.Locate(23, 3);
   console.PrintLine("  PRESS ANY KEY TO CONTINUE...");
-  while (console.PollKey().empty()) {
-  }
+  console.PollUntilKey();
 }
 
 void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {

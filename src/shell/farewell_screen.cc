@@ -40,8 +40,7 @@ void FarewellScreen(Console& console) {
   console.PrintLine();
   console.PrintLine();
   console.PrintLine(" Press any key to exit");
-  while (console.PollKey().empty()) {
-  }
+  console.PollUntilKey();
 }
 
 }  // namespace veldrak

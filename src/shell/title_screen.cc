@@ -12,8 +12,7 @@ void TitleScreen(Console& console) {
   console.PrintText("V7.0");
   console.Locate(23, 1);
   console.PrintText(" Press any key to continue");
-  while (console.PollKey().empty()) {
-  }
+  console.PollUntilKey();
 }
 
 }  // namespace veldrak

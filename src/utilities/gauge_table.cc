@@ -67,8 +67,7 @@ void GaugeTable(Console& console) {
       "             └───────────┴──────────────┴─────────────┴─────────────┘");
   console.PrintLine("  PRESS ANY KEY TO CONTINUE...");
   // Whatever key comes only closes the table.
-  while (console.PollKey().empty()) {
-  }
+  console.PollUntilKey();
   console.ResetTextWindow();
 }
 
