@@ -67,6 +67,8 @@ void Console::PrintLine(std::string_view text) {
 
 void Console::PrintUsing(std::string_view picture, double value,
                          bool line_end) {
+  // Only a calculation that overflowed can hand over such a value.
+  CheckedResult(value);
   PrintText(FormatPicture(picture, value));
   if (line_end) screen_.LineEnd();
 }

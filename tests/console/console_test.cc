@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "console/fault.h"
@@ -125,6 +126,18 @@ TEST_F(ConsoleTest, ChangingScreenModeClearsAndResetsTheWindow) {
   EXPECT_EQ(RowOf(1), Padded(""));
   EXPECT_EQ(RowOf(25), Padded(""));
   EXPECT_EQ(console_.screen().window_bottom(), 24);
+}
+
+TEST_F(ConsoleTest, PrintUsingOfAnOverflowedResultFaults) {
+  for (double value : {HUGE_VAL, -HUGE_VAL, double(NAN)}) {
+    try {
+      console_.PrintUsing("X = ##.####", value);
+      ADD_FAILURE() << value;
+    } catch (const Fault& fault) {
+      EXPECT_EQ(fault.kind(), FaultKind::kOverflow);
+    }
+  }
+  EXPECT_EQ(RowOf(1), Padded(""));
 }
 
 TEST_F(ConsoleTest, ClearUsesTheCurrentColours) {

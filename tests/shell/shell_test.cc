@@ -137,6 +137,18 @@ TEST_F(ShellTest, QuitKeysLeadThroughTheFarewellScreen) {
   }
 }
 
+TEST_F(ShellTest, AnOverflowingResultEndsWithTheFaultReport) {
+  terminal_.Type("x").Type("1").Line("1E308").Line("1E308").Line("45");
+  terminal_.Type("k");
+  EXPECT_EQ(RunProgram(console_), 1);
+  const Screen& wait = terminal_.snapshots().back();
+  // X = (R + T) tan(h) left the double range on its way to row 12.
+  EXPECT_EQ(Row(wait, 10), At(9, "            BEND ANGLE =  45.0000"));
+  EXPECT_EQ(Row(wait, 13).substr(0, 39),
+            "Overflow in module VELDRAK  at address ");
+  EXPECT_EQ(Row(wait, 15), Padded("Hit any key to return to system"));
+}
+
 TEST_F(ShellTest, FaultLineNamesModuleAndAddress) {
   const Fault fault(FaultKind::kDivisionByZero);
   const std::string line = FaultLine(fault);
