@@ -1,0 +1,84 @@
+#ifndef VELDRAK_CONSOLE_CURSES_TERMINAL_H_
+#define VELDRAK_CONSOLE_CURSES_TERMINAL_H_
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "console/screen.h"
+#include "console/terminal.h"
+
+namespace veldrak {
+
+// The real terminal through ncursesw. One per process: it owns the tty
+// modes and the signal handlers, and puts the terminal back on every way
+// out (normal return, exit(), the signals that end the program, crashes).
+class CursesTerminal : public Terminal {
+ public:
+  // Why the terminal could not be opened; nothing has been changed then.
+  class StartError : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  // Throws StartError without a UTF-8 locale, when stdin or stdout is not a
+  // terminal, or for a terminal type that is unknown or cannot address the
+  // cursor.
+  CursesTerminal();
+  ~CursesTerminal() override;
+  CursesTerminal(const CursesTerminal&) = delete;
+  CursesTerminal& operator=(const CursesTerminal&) = delete;
+
+  void Present(const Screen& screen) override;
+  // Throws TerminalSignal when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived
+  // (or the terminal hung up).
+  std::string ReadKey(std::optional<LocalTime> deadline) override;
+  void Beep() override;
+  LocalTime Now() override;
+  void DiscardTypeAhead() override;
+
+  // Leaves curses mode; safe to call more than once.
+  void Shutdown();
+
+  // The terminating signal that arrived (SIGTERM, ...), or 0; main checks
+  // it after the program returns, for one that came in after the last key.
+  static int PendingSignal();
+  // Puts back the signal's default action and raises it, so the exit status
+  // tells how the program ended; returns 128 + n should the process survive.
+  static int DieOfSignal(int signal_number);
+
+ private:
+  void InitKeys();
+  // Drains curses' input without waiting; the first key the program takes,
+  // or "" once nothing is left.
+  std::string DrainKeys();
+  // After an ESC: ESC itself, Alt with a key, or nothing for a sequence
+  // that the terminal description does not know.
+  std::string AfterEscape();
+  void SkipSequence(bool one_byte);
+  std::string CodeKey(int code) const;
+  void HandleResize();
+  void ShowSizeNotice();
+  void RepaintAll();
+  void DrawCell(int row, int column, const Cell& cell);
+  short PairFor(int fg, int bg, bool* bold);
+  void PlaceCursor(const Screen& screen);
+  void SetCursorShown(bool shown);
+
+  std::unordered_map<int, std::string> key_texts_;
+  std::map<std::pair<int, int>, short> pairs_;
+  short next_pair_ = 1;
+  Screen model_;  // the last screen presented
+  Screen shown_;  // what curses holds now, when painted_
+  bool painted_ = false;
+  bool too_small_ = false;
+  int cursor_shown_ = -1;  // curs_set state: unknown, 0 or 1
+};
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_CONSOLE_CURSES_TERMINAL_H_
