@@ -237,6 +237,16 @@ TEST_F(LineInputTest, InputNumberRedoesFromStart) {
   EXPECT_EQ(RowOf(11), Padded("  K = 0.25"));
 }
 
+TEST_F(LineInputTest, InputNumberSaysOverflowOnItsOwnRow) {
+  terminal_.Line("1E400").Line("-2");
+  EXPECT_EQ(console_.InputNumber("? "), -2.0);
+  EXPECT_EQ(RowOf(1), Padded("? 1E400"));
+  EXPECT_EQ(RowOf(2), Padded(""));
+  EXPECT_EQ(RowOf(3), Padded("Overflow"));
+  EXPECT_EQ(RowOf(4), Padded("Redo from start"));
+  EXPECT_EQ(RowOf(5), Padded("? -2"));
+}
+
 TEST_F(LineInputTest, InputNumberTakesAnEmptyLineAsZero) {
   terminal_.Line("   ");
   EXPECT_EQ(console_.InputNumber("? "), 0.0);
