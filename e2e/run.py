@@ -205,9 +205,12 @@ class Pane:
 
     # The end.
 
+    def ended(self):
+        return self._read("status") is not None
+
     def wait_end(self):
         """Waits for the program to end; returns (status, stderr)."""
-        poll(lambda: self._read("status") is not None and any(
+        poll(lambda: self.ended() and any(
             END_MARKER in r for r in self.rows()[1:]),
              "the program to end\n" + self.dump())
         return int(self._read("status")), self._read("stderr")
@@ -387,16 +390,21 @@ def test_wrong_keys_beep_and_redraw_the_menu():
 FAREWELL_ROWS = {1: "", 22: "", 23: "", 24: " Press any key to exit", 25: ""}
 
 
+def quit_cleanly(pane, key="Q"):
+    """From the main menu through the farewell screen to a clean end."""
+    pane.keys(key)
+    pane.wait_screen(FAREWELL_ROWS, f"the farewell screen after {key}")
+    pane.keys("x")
+    status, stderr = pane.wait_end()
+    check_equal((status, stderr), (0, ""), f"status, stderr after {key}")
+    pane.check_terminal_restored()
+
+
 def test_quit_keys_end_with_status_0():
     for key in ("Q", "Enter", "Escape"):
         with Pane() as pane:
             open_main_menu(pane)
-            pane.keys(key)
-            pane.wait_screen(FAREWELL_ROWS, f"the farewell screen after {key}")
-            pane.keys("x")
-            status, stderr = pane.wait_end()
-            check_equal((status, stderr), (0, ""), f"status, stderr after {key}")
-            pane.check_terminal_restored()
+            quit_cleanly(pane, key)
 
 
 def test_signals_end_with_128_plus_n():
@@ -454,6 +462,388 @@ def test_started_too_small_then_grown():
                       "this one is 70 x 20.")
         pane.resize(80, 25)
         wait_title(pane)
+
+
+# The calculators, tried as a new user would: from start-up through the
+# title and the main menu to the calculator, values typed at its prompts,
+# the results read, and back to the main menu to quit.
+
+def at(column, text):
+    """A row whose text starts in the given column."""
+    return " " * (column - 1) + text
+
+
+def whole_screen(rows):
+    """All rows, {row: text}; the rows not given are blank."""
+    return {n: rows.get(n, "") for n in range(1, HEIGHT + 1)}
+
+
+def open_calculator(pane, digit, first_screen):
+    """Start-up to the main menu, then the calculator behind digit, waiting
+    until it shows first_screen ({row: text}, the rest blank)."""
+    open_main_menu(pane)
+    pane.keys(digit)
+    pane.wait_screen(whole_screen(first_screen), f"the first screen of {digit}")
+
+
+def type_line(pane, row, prompt, text, column=9):
+    """Answers the prompt at (row, column): waits for it, types text, waits
+    for the echo right after the prompt, then ENTER."""
+    pane.wait_screen({row: at(column, prompt)}, f"the prompt {prompt!r}")
+    if text:
+        pane.literal(text)
+        pane.wait_screen({row: at(column, prompt + text)},
+                         f"{text!r} typed at {prompt!r}")
+    pane.keys("Enter")
+
+
+def back_to_main_menu_and_quit(pane, key):
+    pane.keys(key)
+    wait_main_menu(pane)
+    check_equal(pane.bells(), 0, "bells")
+    quit_cleanly(pane)
+
+
+def press_until_end(pane):
+    """Presses a key until the program ends. Keys typed before the pause
+    ahead of the last key wait are discarded, so the first may be lost."""
+    deadline = time.monotonic() + TIMEOUT
+    while not pane.ended():
+        check(time.monotonic() < deadline,
+              "the program to end after a key\n" + pane.dump())
+        pane.keys("x")
+        retry = time.monotonic() + 0.1
+        while not pane.ended() and time.monotonic() < retry:
+            time.sleep(0.02)
+    return pane.wait_end()
+
+
+K_FACTOR_TITLE = {
+    1: "                          ╔═════════════════════════╗",
+    2: "                          ║   K-FACTOR CALCULATOR   ║",
+    3: "                          ╚═════════════════════════╝",
+}
+
+K_FACTOR_SUB_MENU = {
+    17: at(9, "           ╔═══════════════ SUB MENU ════════════════╗"),
+    18: at(9, "           ║    <1>    New Angle                     ║"),
+    19: at(9, "           ║    <2>    New Radius & Angle            ║"),
+    20: at(9, "           ║    <3>    New Material, Radius & Angle  ║"),
+    21: at(9, "           ║  <ENTER>  EXIT TO MAIN MENU             ║"),
+    22: at(9, "           ╚═════════════════════════════════════════╝"),
+}
+
+
+def test_k_factor():
+    with Pane() as pane:
+        open_calculator(pane, "1", {
+            **K_FACTOR_TITLE, 8: at(9, "    MATERIAL THICKNESS = ")})
+        type_line(pane, 8, "    MATERIAL THICKNESS = ", "0.06")
+        type_line(pane, 8, "           BEND RADIUS = ", "0.03")
+        type_line(pane, 8, "            BEND ANGLE =  ", "45+75")
+        inputs = {
+            **K_FACTOR_TITLE, **K_FACTOR_SUB_MENU,
+            8: at(9, "    MATERIAL THICKNESS =   0.0600"),
+            9: at(9, "           BEND RADIUS =   0.0300"),
+        }
+        pane.wait_screen(whole_screen({
+            **inputs,
+            10: at(9, "            BEND ANGLE = 120.0000"),
+            12: at(9, "              K-FACTOR =   0.1929"
+                      "    X = 0.1559   X-(R+T) = 0.0659"),
+            13: at(46, "Z = 0.1039"),
+        }), "the K-factor of a 120 degree bend")
+        # A new angle only; at 90 degrees no X, Z or X-(R+T).
+        pane.keys("1")
+        pane.wait_screen(whole_screen({
+            **K_FACTOR_TITLE, 8: at(9, "            BEND ANGLE =  ")}),
+            "the angle prompt alone")
+        type_line(pane, 8, "            BEND ANGLE =  ", "90")
+        pane.wait_screen(whole_screen({
+            **inputs,
+            10: at(9, "            BEND ANGLE =  90.0000"),
+            12: at(9, "              K-FACTOR =   0.0909"),
+        }), "the K-factor of a 90 degree bend")
+        back_to_main_menu_and_quit(pane, "Escape")
+
+
+def test_bend_allowance():
+    title = {
+        1: "                       ╔═══════════════════════════════╗",
+        2: "                       ║   BEND ALLOWANCE CALCULATOR   ║",
+        3: "                       ╚═══════════════════════════════╝",
+    }
+    with Pane() as pane:
+        open_calculator(pane, "2", {
+            **title, 8: at(9, "    MATERIAL THICKNESS = ")})
+        type_line(pane, 8, "    MATERIAL THICKNESS = ", "1/16")
+        type_line(pane, 8, "    INSIDE BEND RADIUS = ", "0.03")
+        type_line(pane, 8, "    MOVING ANGLE OF BEND = ", "90")
+        pane.wait_screen(whole_screen({
+            **title,
+            8: at(9, "   MATERIAL THICKNESS =   0.0625"),
+            9: at(9, "   INSIDE BEND RADIUS =   0.0300"),
+            10: at(9, " MOVING ANGLE OF BEND =  90.0000"),
+            12: at(9, "       BEND ALLOWANCE =   0.0910"),
+            17: at(7, "      ╔══════════════════════ SUB MENU ═══════════════════════╗"),
+            18: at(7, "      ║    <1>    New Moving Angle                            ║"),
+            19: at(7, "      ║    <2>    New Inside Radius & Moving Angle            ║"),
+            20: at(7, "      ║    <3>    New Material, Inside Radius & Moving Angle  ║"),
+            21: at(7, "      ║  <ENTER>  EXIT TO MAIN MENU                           ║"),
+            22: at(7, "      ╚═══════════════════════════════════════════════════════╝"),
+        }), "the bend allowance")
+        back_to_main_menu_and_quit(pane, "Enter")
+
+
+def test_radius():
+    title = {
+        1: "                             ╔══════════════════════╗",
+        2: "                             ║  RADIUS CALCULATION  ║",
+        3: "                             ╚══════════════════════╝",
+        4: "             NOTE: This calculation will work only with 90° K-FACTORS",
+    }
+    k_prompt = "          90° K-FACTOR = "
+    with Pane() as pane:
+        open_calculator(pane, "3", {
+            **title, 8: at(9, "    MATERIAL THICKNESS = ")})
+        type_line(pane, 8, "    MATERIAL THICKNESS = ", "0.06")
+        # The K-factor takes a plain number only.
+        type_line(pane, 8, k_prompt, "1/8")
+        pane.wait_screen(whole_screen({
+            **title,
+            8: at(9, k_prompt + "1/8"),
+            10: "Redo from start",
+            11: k_prompt,
+        }), "the fraction refused")
+        type_line(pane, 11, k_prompt, "0.0909", column=1)
+        pane.wait_screen(whole_screen({
+            **title,
+            9: at(11, "   MATERIAL THICKNESS =  0.0600"),
+            10: at(11, "   90 DEGREE K-FACTOR =  0.0909"),
+            12: at(11, "          BEND RADIUS =  0.0300"),
+            19: at(7, "               ╔═════════════ SUB MENU ═════════════╗"),
+            20: at(7, "               ║       <1>    Restart               ║"),
+            21: at(7, "               ║     <ENTER>  EXIT TO MAIN MENU     ║"),
+            22: at(7, "               ╚════════════════════════════════════╝"),
+        }), "the bend radius")
+        back_to_main_menu_and_quit(pane, "Enter")
+
+
+COUNTERSINK_TITLE = {
+    1: "                       ╔══════════════════════════════╗",
+    2: "                       ║   CSK THRU-HOLE CALCULATOR   ║",
+    3: "                       ╚══════════════════════════════╝",
+}
+
+
+def test_countersink():
+    with Pane() as pane:
+        open_calculator(pane, "6", {
+            **COUNTERSINK_TITLE, 8: at(9, "  ENTER MATERIAL THICKNESS  ")})
+        type_line(pane, 8, "  ENTER MATERIAL THICKNESS  ", "1/8")
+        type_line(pane, 8, "  ENTER INCLUDED ANGLE OF COUNTERSINK  ", "82")
+        type_line(pane, 8, "  ENTER COUNTERSINK DIAMETER  ", "0.5")
+        pane.wait_screen(whole_screen({
+            **COUNTERSINK_TITLE,
+            8: at(3, "           MATERIAL THICKNESS =   0.1250"),
+            9: at(3, "         COUNTERSINK DIAMETER =   0.5000"),
+            10: at(3, "INCLUDED ANGLE OF COUNTERSINK =  82.0000"),
+            12: at(3, "        MINIMUM THRU DIAMETER =   0.2827"),
+            17: at(7, "       ╔═════════════════════ SUB MENU ══════════════════════╗"),
+            18: at(7, "       ║    <1>    New Diameter                              ║"),
+            19: at(7, "       ║    <2>    New Diameter & Angle                      ║"),
+            20: at(7, "       ║    <3>    New Material Thickness, Diameter & Angle  ║"),
+            21: at(7, "       ║  <ENTER>  EXIT TO MAIN MENU                         ║"),
+            22: at(7, "       ╚═════════════════════════════════════════════════════╝"),
+        }), "the minimum thru diameter")
+        back_to_main_menu_and_quit(pane, "Escape")
+
+
+def test_perforated_open_area():
+    title = {
+        1: "                          ╔══════════════════════════╗",
+        2: "                          ║   PERFORATED OPEN AREA   ║",
+        3: "                          ╚══════════════════════════╝",
+    }
+    empty = "                     ║                                     ║"
+    pattern_menu = whole_screen({
+        **title,
+        6: "                               ╔═════════════════╗",
+        7: "                     ╔═════════╣ TYPE OF PATTERN ╠═════════╗",
+        8: "                     ║         ╚═════════════════╝         ║",
+        9: empty,
+        10: "                     ║        <1>    Square                ║",
+        11: "                     ║        <2>    Staggered             ║",
+        12: empty,
+        13: "                     ║      <ENTER>  EXIT TO MAIN MENU     ║",
+        14: empty,
+        15: "                     ╚═════════════════════════════════════╝",
+    })
+    square = {
+        **title,
+        5: "                              ╔══════════════════╗",
+        6: "                              ║  SQUARE PATTERN  ║",
+        7: "                              ╚══════════════════╝",
+    }
+    staggered = {
+        **title,
+        5: "                             ╔═════════════════════╗",
+        6: "                             ║  STAGGERED PATTERN  ║",
+        7: "                             ╚═════════════════════╝",
+    }
+    diameter = "                     HOLE DIAMETER = "
+    distance = "            DISTANCE BETWEEN HOLES = "
+    press_any_key = at(3, "  PRESS ANY KEY TO CONTINUE...")
+    with Pane() as pane:
+        open_calculator(pane, "7", pattern_menu)
+        pane.keys("1")
+        pane.wait_screen(whole_screen({**square, 12: diameter}),
+                         "the square pattern's first prompt")
+        type_line(pane, 12, diameter, "0.25", column=1)
+        type_line(pane, 14, distance, "0.5", column=1)
+        pane.wait_screen(whole_screen({
+            **square,
+            12: diameter + " 0.2500",
+            14: distance + " 0.5000",
+            19: "                         OPEN AREA = 19.63%",
+            23: press_any_key,
+        }), "the square open area")
+        pane.keys("x")
+        pane.wait_screen(pattern_menu, "the pattern menu again")
+        pane.keys("2")
+        pane.wait_screen(whole_screen({**staggered, 12: diameter}),
+                         "the staggered pattern's first prompt")
+        type_line(pane, 12, diameter, "1/4", column=1)
+        type_line(pane, 14, distance, "0.5", column=1)
+        # The entries stay as they were typed.
+        pane.wait_screen(whole_screen({
+            **staggered,
+            12: diameter + "1/4",
+            14: distance + "0.5",
+            18: "                         OPEN AREA =  22.67%",
+            23: press_any_key,
+        }), "the staggered open area")
+        # ESC here only continues, to the pattern menu.
+        pane.keys("Escape")
+        pane.wait_screen(pattern_menu, "the pattern menu after ESC")
+        back_to_main_menu_and_quit(pane, "Escape")
+
+
+def test_metric_converter():
+    def prompt_screen(results):
+        return whole_screen({
+            1: "                       ╔══════════════════════════════╗",
+            2: "                       ║   METRIC TO U.S. CONVERTER   ║",
+            3: "                       ╚══════════════════════════════╝",
+            8: at(9, "  ENTER METRIC VALUE "),
+            21: at(5, "                     OR PRESS <ENTER> TO EXIT"),
+            **results,
+        })
+    with Pane() as pane:
+        open_calculator(pane, "8", prompt_screen({}))
+        type_line(pane, 8, "  ENTER METRIC VALUE ", "25.4")
+        pane.wait_screen(prompt_screen({
+            10: at(9, "           METRIC VALUE =    25.4000"),
+            11: at(9, "               US VALUE =     1.0000"),
+        }), "25.4 mm in inches")
+        # The last result stays while the next value is typed.
+        type_line(pane, 8, "  ENTER METRIC VALUE ", "2*25.4")
+        pane.wait_screen(prompt_screen({
+            10: at(9, "           METRIC VALUE =    50.8000"),
+            11: at(9, "               US VALUE =     2.0000"),
+        }), "50.8 mm in inches")
+        type_line(pane, 8, "  ENTER METRIC VALUE ", "")
+        wait_main_menu(pane)
+        check_equal(pane.bells(), 0, "bells")
+        quit_cleanly(pane)
+
+
+def test_gauge_table():
+    def line(gauge, steel, aluminum, stainless):
+        return "             │" + "│".join(
+            cell.ljust(width) for cell, width in (
+                (gauge, 11), (steel, 14), (aluminum, 13), (stainless, 13))
+        ) + "│"
+    # Gauge cells as shown, single digits one blank further right.
+    gauges = [
+        ("    28", "    .0149", "    ----", "    ----"),
+        ("    26", "    .0179", "    .016", "    .020"),
+        ("    24", "    .0239", "    .020", "    .025"),
+        ("    22", "    .0299", "    .025", "    .032"),
+        ("    20", "    .0359", "    .032", "    .036"),
+        ("    18", "    .0478", "    .040", "    .050"),
+        ("    16", "    .0598", "    .050", "    .060"),
+        ("    14", "    .0747", "    .063", "    .075"),
+        ("    13", "    .0897", "    ----", "    .090"),
+        ("    12", "    .1046", "    .080", "    .105"),
+        ("    11", "    .1196", "    .090", "    .120"),
+        ("    10", "    .1345", "    .100", "    .135"),
+        ("    1/8", "    -----", "    .125", "    ----"),
+        ("     8", "    .1644", "    ----", "    .172"),
+        ("     7", "    .1800", "    ----", "    ----"),
+        ("    3/16", "    .1900", "    .190", "    .190"),
+        ("    1/4", "    .2500", "    .250", "    ----"),
+    ]
+    table = {
+        2: "                                   GAUGE TABLE",
+        3: "             ╒═══════════╤══════════════╤═════════════╤═════════════╕",
+        4: "             │   GAUGE   │    STEEL     │  ALUMINUM   │  STAINLESS  │",
+        5: "             ╞═══════════╪══════════════╪═════════════╪═════════════╡",
+        23: "             └───────────┴──────────────┴─────────────┴─────────────┘",
+        24: "  PRESS ANY KEY TO CONTINUE...",
+    }
+    table.update({6 + n: line(*cells) for n, cells in enumerate(gauges)})
+    check_equal(table[6], "             │    28     │    .0149     │"
+                "    ----     │    ----     │", "row 6 as built")
+    check_equal(table[18], "             │    1/8    │    -----     │"
+                "    .125     │    ----     │", "row 18 as built")
+    with Pane() as pane:
+        open_calculator(pane, "9", table)
+        back_to_main_menu_and_quit(pane, "Escape")
+
+
+FAULT_LINE = re.compile(r"Division by zero in module VELDRAK  at address "
+                        r"[0-9A-F]{4}:[0-9A-F]{4} *")
+
+
+def test_division_by_zero_ends_with_the_fault_report():
+    with Pane() as pane:
+        open_calculator(pane, "6", {
+            **COUNTERSINK_TITLE, 8: at(9, "  ENTER MATERIAL THICKNESS  ")})
+        type_line(pane, 8, "  ENTER MATERIAL THICKNESS  ", "8/0")
+        rows = whole_screen({
+            **COUNTERSINK_TITLE,
+            8: at(9, "  ENTER MATERIAL THICKNESS  8/0"),
+            12: "Hit any key to return to system",
+        })
+        del rows[10]
+        pane.wait_screen(rows, "the fault report")
+        poll(lambda: FAULT_LINE.fullmatch(pane.row(10)),
+             "the fault line on row 10\n" + pane.dump())
+        status, stderr = press_until_end(pane)
+        check_equal((status, stderr), (1, ""), "status, stderr after the fault")
+        pane.check_terminal_restored()
+
+
+def test_ctrl_c_while_typing_ends_with_break():
+    with Pane() as pane:
+        open_calculator(pane, "1", {
+            **K_FACTOR_TITLE, 8: at(9, "    MATERIAL THICKNESS = ")})
+        type_line(pane, 8, "    MATERIAL THICKNESS = ", "0.06")
+        type_line(pane, 8, "           BEND RADIUS = ", "0.03")
+        pane.wait_screen({8: at(9, "            BEND ANGLE =  ")},
+                         "the angle prompt")
+        pane.literal("12")
+        pane.wait_screen({8: at(9, "            BEND ANGLE =  12")}, "12 typed")
+        pane.keys("C-c")
+        pane.wait_screen(whole_screen({
+            **K_FACTOR_TITLE,
+            8: at(9, "            BEND ANGLE =  12*Break*"),
+            9: "Hit any key to return to system",
+        }), "the break report")
+        status, stderr = press_until_end(pane)
+        check_equal((status, stderr), (130, ""), "status, stderr after Ctrl+C")
+        pane.check_terminal_restored()
 
 
 TESTS = [value for name, value in list(globals().items())
