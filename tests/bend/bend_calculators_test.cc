@@ -11,12 +11,15 @@
 #include "console/console.h"
 #include "console/fault.h"
 #include "console/keys.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectLeftWholeScreenCleared;
+using testing::ExpectScreen;
 using testing::Padded;
 using testing::Row;
 using testing::ScriptTerminal;
@@ -24,23 +27,9 @@ using testing::ScriptTerminal;
 // Rows by number; every row not named is blank.
 using Rows = std::map<int, std::string>;
 
-void ExpectScreen(const Screen& screen, const Rows& rows) {
-  for (int row = 1; row <= kRows; ++row) {
-    const auto it = rows.find(row);
-    EXPECT_EQ(Row(screen, row), it == rows.end() ? Padded("") : it->second)
-        << "row " << row;
-  }
-}
-
 Rows Merged(Rows rows, const Rows& more) {
   for (const auto& [row, text] : more) rows[row] = text;
   return rows;
-}
-
-void ExpectLeftToMainMenu(const Console& console) {
-  EXPECT_EQ(console.screen().window_top(), 1);
-  EXPECT_EQ(console.screen().window_bottom(), 25);
-  ExpectScreen(console.screen(), {});
 }
 
 class BendCalculatorTest : public ::testing::Test {
@@ -161,7 +150,7 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
                    "              K-FACTOR =  20.7156    X = %11.4301 X-(R+T) = %10.4301")},
                {13, At(46, "Z = 5.7150")}})));
   EXPECT_EQ(terminal_.bells().size(), 3u);
-  ExpectLeftToMainMenu(console_);
+  ExpectLeftWholeScreenCleared(console_);
 }
 
 TEST_F(BendCalculatorTest, TypedFaultLeavesTheCalculator) {
@@ -248,7 +237,7 @@ TEST_F(BendCalculatorTest, BendAllowanceScreensAndRestarts) {
   EXPECT_EQ(Row(Shot(thickness_prompt), 8), At(9, "    MATERIAL THICKNESS = "));
   ExpectScreen(Shot(fourth),
                AllowanceResults(" 0.5000", " 2.0000", "180.0000", " 7.0662"));
-  ExpectLeftToMainMenu(console_);
+  ExpectLeftWholeScreenCleared(console_);
 }
 
 // Radius calculator.
@@ -318,7 +307,7 @@ TEST_F(BendCalculatorTest, RadiusScreensPlainNumberAndSingleRestart) {
   ExpectScreen(Shot(thickness_prompt),
                Merged(kRadiusTitle, {{8, At(9, "    MATERIAL THICKNESS = ")}}));
   ExpectScreen(Shot(second), RadiusResults(" 0.1250", " 0.2696", " 0.2500"));
-  ExpectLeftToMainMenu(console_);
+  ExpectLeftWholeScreenCleared(console_);
 }
 
 }  // namespace

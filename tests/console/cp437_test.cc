@@ -14,8 +14,12 @@ TEST(Cp437Test, EveryCharacterRoundTripsThroughUnicode) {
 }
 
 TEST(Cp437Test, BoxTextAndDegreeSign) {
-  EXPECT_EQ(Utf8ToCp437("╔═╗90°"), "\xC9\xCD\xBB" "90\xF8");
-  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB" "90\xF8"), "╔═╗90°");
+  EXPECT_EQ(Utf8ToCp437("╔═╗90°"),
+            "\xC9\xCD\xBB"
+            "90\xF8");
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB"
+                        "90\xF8"),
+            "╔═╗90°");
   EXPECT_FALSE(UnicodeToCp437(U'€').has_value());
   EXPECT_EQ(Utf8ToCp437("€"), "?");
 }

@@ -9,12 +9,14 @@
 #include "shell/fault_report.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectScreen;
 using testing::Padded;
 using testing::Row;
 using testing::ScriptTerminal;
@@ -55,12 +57,6 @@ std::vector<std::string> MainMenuRows(const std::string& date,
   };
 }
 
-void ExpectRows(const Screen& screen, const std::vector<std::string>& rows) {
-  for (int row = 1; row <= kRows; ++row) {
-    EXPECT_EQ(Row(screen, row), rows[row - 1]) << "row " << row;
-  }
-}
-
 class ShellTest : public ::testing::Test {
  protected:
   ScriptTerminal terminal_;
@@ -75,7 +71,7 @@ TEST_F(ShellTest, TitleScreenWaitsForAKeyThatTheMenuNeverSees) {
   rows[3] = At(27, "VELDRAK");
   rows[5] = At(38, "V7.0");
   rows[22] = Padded(" Press any key to continue");
-  ExpectRows(title, rows);
+  ExpectScreen(title, rows);
   EXPECT_EQ(title.At(1, 1), (Cell{' ', 7, 1}));
   EXPECT_EQ(title.At(25, 80), (Cell{' ', 7, 1}));
   // "x" dismissed the title screen and rang no bell at the menu.
@@ -87,9 +83,9 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
   RunProgram(console_);
   const auto& shots = terminal_.snapshots();
   // Waits: title, menu (no clock yet), then one per idle tick.
-  ExpectRows(shots[1], MainMenuRows("03-14-2026", ""));
+  ExpectScreen(shots[1], MainMenuRows("03-14-2026", ""));
   // Each idle tick moves the script's clock on by a second.
-  ExpectRows(shots[2], MainMenuRows("03-14-2026", "09:26:54"));
+  ExpectScreen(shots[2], MainMenuRows("03-14-2026", "09:26:54"));
   EXPECT_EQ(Row(shots[3], 23), MainMenuRows("03-14-2026", "09:26:55")[22]);
   EXPECT_EQ(shots[2].cursor_row(), 24);
   EXPECT_FALSE(shots[2].cursor_visible());
@@ -103,8 +99,8 @@ TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
   EXPECT_EQ(terminal_.bells().size(), 6u);
   // After a bell the clock cell is blank again: the menu was redrawn.
   const auto& shots = terminal_.snapshots();
-  ExpectRows(shots[3], MainMenuRows("03-14-2026", ""));
-  ExpectRows(console_.screen(), std::vector<std::string>(kRows, Padded("")));
+  ExpectScreen(shots[3], MainMenuRows("03-14-2026", ""));
+  ExpectScreen(console_.screen(), std::vector<std::string>(kRows, Padded("")));
 }
 
 TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
@@ -113,7 +109,7 @@ TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
   const auto& shots = terminal_.snapshots();
   EXPECT_EQ(Row(shots[2], 2), At(36, "GAUGE TABLE"));
   // The "Q" that closed the table did not quit: the menu came back.
-  ExpectRows(shots[4], MainMenuRows("03-14-2026", ""));
+  ExpectScreen(shots[4], MainMenuRows("03-14-2026", ""));
   EXPECT_TRUE(terminal_.bells().empty());
 }
 

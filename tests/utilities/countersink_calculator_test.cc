@@ -10,12 +10,14 @@
 #include "console/keys.h"
 #include "console/picture.h"
 #include "shell/program.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectLeftWholeScreenCleared;
 using testing::Padded;
 using testing::Row;
 using testing::ScriptTerminal;
@@ -86,11 +88,7 @@ TEST_F(CountersinkScreenTest, PromptsResultsAndLeaving) {
   EXPECT_EQ(Row(shots[4], 8), At(9, "  ENTER INCLUDED ANGLE OF COUNTERSINK  "));
   EXPECT_EQ(Row(shots[4], 9), Padded(""));
   ExpectResults(shots.back(), " 0.1250", " 0.5000", " 82.0000", " 0.2827");
-  for (int row = 1; row <= kRows; ++row) {
-    EXPECT_EQ(Row(console_.screen(), row), Padded(""));
-  }
-  EXPECT_EQ(console_.screen().window_top(), 1);
-  EXPECT_EQ(console_.screen().window_bottom(), 25);
+  ExpectLeftWholeScreenCleared(console_);
 }
 
 TEST_F(CountersinkScreenTest, RestartsKeepTheEarlierValues) {

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectLeftWholeScreenCleared;
+using testing::ExpectScreen;
 using testing::Padded;
 using testing::Row;
 using testing::ScriptTerminal;
@@ -37,12 +40,6 @@ std::vector<std::string> PromptScreen(const std::string& metric,
   rows.push_back(At(26, "OR PRESS <ENTER> TO EXIT"));
   rows.resize(25, kBlank);
   return rows;
-}
-
-void ExpectScreen(const Screen& screen, const std::vector<std::string>& rows) {
-  for (int row = 1; row <= kRows; ++row) {
-    EXPECT_EQ(Row(screen, row), rows[row - 1]) << "row " << row;
-  }
 }
 
 struct ConversionCase {
@@ -92,11 +89,7 @@ TEST(MetricConverterTest, AnEntryOfZeroLeavesCleared) {
     console.ResetTextWindow();  // as the main menu calls it
     MetricConverter(console);
     EXPECT_EQ(terminal.keys_left(), 0u);
-    for (int row = 1; row <= kRows; ++row) {
-      EXPECT_EQ(Row(console.screen(), row), kBlank) << "row " << row;
-    }
-    EXPECT_EQ(console.screen().window_top(), 1);
-    EXPECT_EQ(console.screen().window_bottom(), 25);
+    ExpectLeftWholeScreenCleared(console);
   }
 }
 

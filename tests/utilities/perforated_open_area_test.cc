@@ -7,12 +7,15 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectLeftWholeScreenCleared;
+using testing::ExpectScreen;
 using testing::Padded;
 using testing::Row;
 using testing::ScriptTerminal;
@@ -79,12 +82,6 @@ std::vector<std::string> CalculationScreen(
   return rows;
 }
 
-void ExpectScreen(const Screen& screen, const std::vector<std::string>& rows) {
-  for (int row = 1; row <= kRows; ++row) {
-    EXPECT_EQ(Row(screen, row), rows[row - 1]) << "row " << row;
-  }
-}
-
 class PerforatedOpenAreaTest : public ::testing::Test {
  protected:
   // The wait that the next queued key will answer.
@@ -96,9 +93,7 @@ class PerforatedOpenAreaTest : public ::testing::Test {
     console_.ResetTextWindow();  // as the main menu calls it
     PerforatedOpenArea(console_);
     EXPECT_EQ(terminal_.keys_left(), 0u);
-    ExpectScreen(console_.screen(), std::vector<std::string>(25, kBlank));
-    EXPECT_EQ(console_.screen().window_top(), 1);
-    EXPECT_EQ(console_.screen().window_bottom(), 25);
+    ExpectLeftWholeScreenCleared(console_);
   }
 
   const Screen& Wait(std::size_t wait) const {
