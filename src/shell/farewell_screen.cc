@@ -7,14 +7,8 @@ namespace veldrak {
 
 namespace {
 
-// Rows 2 to 21.
-constexpr std::array<std::string_view, 20> kBanner = {
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
+// The banner, rows 8 to 14.
+constexpr std::array<std::string_view, 7> kBanner = {
     "                    ╔══════════════════════════════════════╗",
     "                    ║                                      ║",
     "                    ║     Thank you for using VELDRAK      ║",
@@ -22,23 +16,15 @@ constexpr std::array<std::string_view, 20> kBanner = {
     "                    ║      Measure twice, bend once.       ║",
     "                    ║                                      ║",
     "                    ╚══════════════════════════════════════╝",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
 };
 
 }  // namespace
 
 void FarewellScreen(Console& console) {
   console.ClearWindow();
-  console.PrintLine();
+  console.Locate(8, 1);
   for (std::string_view line : kBanner) console.PrintLine(line);
-  console.PrintLine();
-  console.PrintLine();
+  console.Locate(24, 1);
   console.PrintLine(" Press any key to exit");
   console.PollUntilKey();
 }
