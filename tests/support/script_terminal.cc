@@ -1,6 +1,7 @@
 #include "support/script_terminal.h"
 
 #include <chrono>
+#include <stdexcept>
 
 namespace veldrak::testing {
 
@@ -11,18 +12,54 @@ ScriptTerminal::ScriptTerminal()
            seconds(53)) {}
 
 ScriptTerminal& ScriptTerminal::Type(std::string_view text) {
-  for (char ch : text) script_.push_back({std::string(1, ch)});
+  for (char ch : text) Key(std::string_view(&ch, 1));
   return *this;
 }
 
 ScriptTerminal& ScriptTerminal::Key(std::string_view key) {
   script_.push_back({std::string(key)});
+  ++scripted_;
   return *this;
 }
 
 ScriptTerminal& ScriptTerminal::Idle(int ticks) {
-  for (int i = 0; i < ticks; ++i) script_.push_back({""});
+  for (int i = 0; i < ticks; ++i) {
+    script_.push_back({""});
+    ++scripted_;
+  }
   return *this;
+}
+
+ScriptTerminal& ScriptTerminal::Mark(std::string_view name) {
+  if (!marks_.emplace(std::string(name), scripted_).second) {
+    throw std::logic_error("wait marked twice: " + std::string(name));
+  }
+  return *this;
+}
+
+std::size_t ScriptTerminal::WaitIndex(std::string_view mark) const {
+  const auto it = marks_.find(mark);
+  if (it == marks_.end()) {
+    throw std::logic_error("no wait marked " + std::string(mark));
+  }
+  return it->second;
+}
+
+const Screen& ScriptTerminal::At(std::string_view mark) const {
+  const std::size_t wait = WaitIndex(mark);
+  if (wait >= snapshots_.size()) {
+    throw std::logic_error("the program never reached the wait marked " +
+                           std::string(mark));
+  }
+  return snapshots_[wait];
+}
+
+std::size_t ScriptTerminal::BellsBetween(std::string_view from,
+                                         std::string_view to) const {
+  const std::size_t first = WaitIndex(from), last = WaitIndex(to);
+  std::size_t n = 0;
+  for (std::size_t bell : bells_) n += bell > first && bell <= last;
+  return n;
 }
 
 std::string ScriptTerminal::ReadKey(std::optional<LocalTime>) {

@@ -1,7 +1,9 @@
 #ifndef VELDRAK_TESTS_SUPPORT_SCRIPT_TERMINAL_H_
 #define VELDRAK_TESTS_SUPPORT_SCRIPT_TERMINAL_H_
 
+#include <cstddef>
 #include <deque>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +37,9 @@ class ScriptTerminal : public Terminal {
   ScriptTerminal& Esc() { return Key("\x1b"); }
   // Waits that find no key (the clock moves on one second each).
   ScriptTerminal& Idle(int ticks = 1);
+  // Names the wait for the next key scripted after this call: At(name) is
+  // the screen as the program waited for it, whatever came before.
+  ScriptTerminal& Mark(std::string_view name);
 
   void SetClock(LocalTime now) { now_ = now; }
 
@@ -48,8 +53,12 @@ class ScriptTerminal : public Terminal {
   const Screen& shown() const { return shown_; }
   // The screen at each wait for a key, in order.
   const std::vector<Screen>& snapshots() const { return snapshots_; }
+  // The screen at the wait named by Mark; throws if it was never reached.
+  const Screen& At(std::string_view mark) const;
   // Bells so far; each entry is the number of key waits before it.
   const std::vector<std::size_t>& bells() const { return bells_; }
+  // Bells rung from the wait named `from` up to the wait named `to`.
+  std::size_t BellsBetween(std::string_view from, std::string_view to) const;
   int discards() const { return discards_; }
   std::size_t keys_left() const { return script_.size(); }
 
@@ -57,7 +66,11 @@ class ScriptTerminal : public Terminal {
   struct Event {
     std::string key;  // empty: an idle tick
   };
+  std::size_t WaitIndex(std::string_view mark) const;
+
   std::deque<Event> script_;
+  std::size_t scripted_ = 0;  // events ever scripted
+  std::map<std::string, std::size_t, std::less<>> marks_;
   LocalTime now_;
   Screen shown_;
   std::vector<Screen> snapshots_;
