@@ -17,17 +17,17 @@ std::string_view FaultMessage(FaultKind kind) {
   return "Internal error";
 }
 
-Fault::Fault(FaultKind kind, std::source_location where)
+Fault::Fault(FaultKind kind, SourceLocation where)
     : std::runtime_error(std::string(FaultMessage(kind))),
       kind_(kind),
       where_(where) {}
 
-double CheckedResult(double x, std::source_location where) {
+double CheckedResult(double x, SourceLocation where) {
   if (!std::isfinite(x)) throw Fault(FaultKind::kOverflow, where);
   return x;
 }
 
-double CheckedDivide(double x, double y, std::source_location where) {
+double CheckedDivide(double x, double y, SourceLocation where) {
   if (y == 0) {
     throw Fault(x == 0 ? FaultKind::kOverflow : FaultKind::kDivisionByZero,
                 where);
@@ -35,12 +35,12 @@ double CheckedDivide(double x, double y, std::source_location where) {
   return CheckedResult(x / y, where);
 }
 
-double CheckedSqrt(double x, std::source_location where) {
+double CheckedSqrt(double x, SourceLocation where) {
   if (x < 0) throw Fault(FaultKind::kIllegalFunctionCall, where);
   return std::sqrt(x);
 }
 
-double CheckedTan(double x, std::source_location where) {
+double CheckedTan(double x, SourceLocation where) {
   if (!std::isfinite(x)) throw Fault(FaultKind::kIllegalFunctionCall, where);
   return CheckedResult(std::tan(x), where);
 }

@@ -1,7 +1,7 @@
 #ifndef VELDRAK_CONSOLE_FAULT_H_
 #define VELDRAK_CONSOLE_FAULT_H_
 
-#include <source_location>
+#include "console/source_location.h"
 #include <stdexcept>
 #include <string_view>
 
@@ -18,13 +18,13 @@ std::string_view FaultMessage(FaultKind kind);
 class Fault : public std::runtime_error {
  public:
   explicit Fault(FaultKind kind,
-                 std::source_location where = std::source_location::current());
+                 SourceLocation where = SourceLocation::current());
   FaultKind kind() const { return kind_; }
-  const std::source_location& where() const { return where_; }
+  const SourceLocation& where() const { return where_; }
 
  private:
   FaultKind kind_;
-  std::source_location where_;
+  SourceLocation where_;
 };
 
 // Ctrl+C (Ctrl+Break) while a line is typed: the program ends after its
@@ -37,14 +37,14 @@ struct ProgramBreak {};
 // outside a function's range is "Illegal function call".
 double CheckedDivide(
     double x, double y,
-    std::source_location where = std::source_location::current());
+    SourceLocation where = SourceLocation::current());
 double CheckedSqrt(
-    double x, std::source_location where = std::source_location::current());
+    double x, SourceLocation where = SourceLocation::current());
 double CheckedTan(double x,
-                  std::source_location where = std::source_location::current());
+                  SourceLocation where = SourceLocation::current());
 // Any result that left the double range (infinite or not a number).
 double CheckedResult(
-    double x, std::source_location where = std::source_location::current());
+    double x, SourceLocation where = SourceLocation::current());
 
 }  // namespace veldrak
 
