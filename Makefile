@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build sanitize fuzz clean
+.PHONY: run test build sanitize fuzz soak clean
 
 build:
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD)
@@ -26,6 +26,13 @@ fuzz:
 	@test -f $(BUILD)-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVELDRAK_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 	fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+# Random keys and resizes into the sanitizer build in a pseudo-terminal.
+SOAK_KEYS ?= 20000
+soak:
+	@test -f $(BUILD)-sanitize/CMakeCache.txt || cmake -S . -B $(BUILD)-sanitize -DVELDRAK_SANITIZE=ON
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target veldrak
+	python3 e2e/soak.py $(BUILD)-sanitize/veldrak $(SOAK_KEYS) $(SOAK_SEED)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
