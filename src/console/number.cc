@@ -42,7 +42,7 @@ int DigitValue(char ch, int base) {
 // `text` is a number strtod reads exactly; an infinite result is overflow.
 ScannedNumber FromCanonical(const std::string& text, bool negative,
                             std::size_t length) {
-  ScannedNumber number{.length = length, .has_digits = true};
+  ScannedNumber number{.length = length};
   double value = std::strtod(text.c_str(), nullptr);
   if (std::isinf(value)) {
     number.overflow = true;
@@ -145,7 +145,7 @@ ScannedNumber ScanNumber(std::string_view text) {
     if (exponent_negative) exponent = -exponent;
   }
 
-  if (digits.empty()) return {.length = end, .has_digits = true};
+  if (digits.empty()) return {.length = end};
   std::int64_t scale =
       std::clamp(shift + exponent, -kExponentCap, kExponentCap);
   return FromCanonical(digits + "e" + std::to_string(scale), negative, end);

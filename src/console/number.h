@@ -9,9 +9,8 @@ namespace veldrak {
 // The number found at the start of a text.
 struct ScannedNumber {
   double value = 0;        // 0 when there is no number or it overflowed
-  std::size_t length = 0;  // characters taken, blanks inside included
-  bool has_digits = false;
-  bool overflow = false;  // magnitude beyond the double range
+  std::size_t length = 0;  // characters taken, blanks inside; 0: no number
+  bool overflow = false;   // magnitude beyond the double range
 };
 
 // Reads the number at the start of `text`: blanks skipped anywhere, an
