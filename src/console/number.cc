@@ -16,18 +16,7 @@ constexpr std::size_t kSignificantDigits = 18;
 // strings from overflowing while still deciding overflow and underflow.
 constexpr std::int64_t kExponentCap = 100000;
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-}
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
 char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
-
-std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  return pos;
-}
 
 int DigitValue(char ch, int base) {
   int value = 16;
@@ -78,6 +67,17 @@ ScannedNumber ScanRadix(std::string_view text, std::size_t pos, int base) {
 }
 
 }  // namespace
+
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
 
 ScannedNumber ScanNumber(std::string_view text) {
   std::size_t pos = SkipBlanks(text, 0);

@@ -6,6 +6,13 @@
 
 namespace veldrak {
 
+// The characters the number reader and the entry evaluator share. Blanks
+// are space, tab, line feed and carriage return.
+bool IsBlank(char ch);
+bool IsDigit(char ch);
+// The first position from `pos` on that holds no blank (or the end).
+std::size_t SkipBlanks(std::string_view text, std::size_t pos);
+
 // The number found at the start of a text.
 struct ScannedNumber {
   double value = 0;        // 0 when there is no number or it overflowed
