@@ -151,17 +151,6 @@ std::int64_t ScanExponent(std::string_view text, std::size_t pos,
 
 }  // namespace
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-}
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
-std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  return pos;
-}
-
 ScannedNumber ScanNumber(std::string_view text) {
   std::size_t pos = SkipBlanks(text, 0);
   if (pos < text.size() && text[pos] == '&') {

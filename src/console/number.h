@@ -8,10 +8,15 @@ namespace veldrak {
 
 // The characters the number reader and the entry evaluator share. Blanks
 // are space, tab, line feed and carriage return.
-bool IsBlank(char ch);
-bool IsDigit(char ch);
+constexpr bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+constexpr bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 // The first position from `pos` on that holds no blank (or the end).
-std::size_t SkipBlanks(std::string_view text, std::size_t pos);
+constexpr std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
 
 // The number found at the start of a text.
 struct ScannedNumber {
