@@ -8,6 +8,7 @@
 #include "bend/radius_calculator.h"
 #include "console/keys.h"
 #include "shell/calculator_frame.h"
+#include "trig/trigonometry_menu.h"
 #include "utilities/countersink_calculator.h"
 #include "utilities/gauge_table.h"
 #include "utilities/metric_converter.h"
@@ -23,6 +24,7 @@ const MenuChoice kChoices[] = {
     {"3", RadiusCalculator},   {"6", CountersinkCalculator},
     {"7", PerforatedOpenArea}, {"8", MetricConverter},
     {"9", GaugeTable},
+    {"5", TrigonometryMenu},
 };
 
 constexpr std::string_view kBlankBoxLine =
