@@ -41,16 +41,16 @@ void SolveTwoSidesAndIncludedAngle(TriangleValues& v,
 
 // Two sides and an angle opposite one of them: the known angle goes into A,
 // its side into a, the other side into b. The question is about the angle
-// opposite that other side.
-void SolveTwoSidesAndAngle(TriangleValues& v, CalculationFailureTrap& trap,
-                           const ObtuseQuestion& is_obtuse) {
-  const bool a = v.a > 0, b = v.b > 0;
-  if (a && b && v.A > 0) {
+// opposite that other side. These are the arrangements with side a known.
+void SolveTwoSidesWithA(TriangleValues& v, CalculationFailureTrap& trap,
+                        const ObtuseQuestion& is_obtuse) {
+  const bool b = v.b > 0;
+  if (b && v.A > 0) {
     if (!is_obtuse('B')) return SolveSsaAcute(v, trap);
     SolveSsaObtuse(v, trap);
     WorkAngle(trap, v.radC, v.C);
     SideC(v, trap);
-  } else if (a && b) {  // B known
+  } else if (b) {  // B known
     swap(v.a, v.b), swap(v.A, v.B);
     if (!is_obtuse('A')) {
       SolveSsaAcute(v, trap);
@@ -62,7 +62,7 @@ void SolveTwoSidesAndAngle(TriangleValues& v, CalculationFailureTrap& trap,
     WorkAngle(trap, v.radC, v.C);
     SideC(v, trap);
     swap(v.a, v.b);
-  } else if (a && v.A > 0) {  // sides a and c
+  } else if (v.A > 0) {  // sides a and c
     swap(v.c, v.b);
     if (is_obtuse('C')) {
       SolveSsaObtuse(v, trap);
@@ -72,7 +72,7 @@ void SolveTwoSidesAndAngle(TriangleValues& v, CalculationFailureTrap& trap,
       SolveSsaAcute(v, trap);
     }
     swap(v.b, v.c), swap(v.B, v.C);
-  } else if (a) {  // sides a and c, angle C
+  } else {  // sides a and c, angle C
     swap(v.b, v.a), swap(v.a, v.c), swap(v.A, v.C);
     if (!is_obtuse('A')) {
       SolveSsaAcute(v, trap);
@@ -87,7 +87,13 @@ void SolveTwoSidesAndAngle(TriangleValues& v, CalculationFailureTrap& trap,
     swap(v.a, v.b);
     SideC(v, trap);
     swap(v.b, v.c), swap(v.B, v.C);
-  } else if (v.B > 0) {  // sides b and c, angle B
+  }
+}
+
+// The same with sides b and c known.
+void SolveTwoSidesWithoutA(TriangleValues& v, CalculationFailureTrap& trap,
+                           const ObtuseQuestion& is_obtuse) {
+  if (v.B > 0) {
     swap(v.a, v.b), swap(v.b, v.c), swap(v.A, v.B);
     if (!is_obtuse('C')) {
       SolveSsaAcute(v, trap);
@@ -145,7 +151,8 @@ void SolveObliqueTriangle(TriangleValues& v, CalculationFailureTrap& trap,
   const bool included =
       (v.a <= 0 && v.A > 0) || (v.b <= 0 && v.B > 0) || (v.c <= 0 && v.C > 0);
   if (included) return SolveTwoSidesAndIncludedAngle(v, trap);
-  SolveTwoSidesAndAngle(v, trap, is_obtuse);
+  if (v.a > 0) return SolveTwoSidesWithA(v, trap, is_obtuse);
+  SolveTwoSidesWithoutA(v, trap, is_obtuse);
 }
 
 }  // namespace veldrak
