@@ -20,11 +20,10 @@ namespace {
 
 // The calculators behind the menu's keys.
 const MenuChoice kChoices[] = {
-    {"1", KFactorCalculator},  {"2", BendAllowanceCalculator},
-    {"3", RadiusCalculator},   {"6", CountersinkCalculator},
-    {"7", PerforatedOpenArea}, {"8", MetricConverter},
-    {"9", GaugeTable},
-    {"5", TrigonometryMenu},
+    {"1", KFactorCalculator},     {"2", BendAllowanceCalculator},
+    {"3", RadiusCalculator},      {"5", TrigonometryMenu},
+    {"6", CountersinkCalculator}, {"7", PerforatedOpenArea},
+    {"8", MetricConverter},       {"9", GaugeTable},
 };
 
 constexpr std::string_view kBlankBoxLine =
