@@ -8,6 +8,7 @@
 #include "bend/radius_calculator.h"
 #include "console/keys.h"
 #include "shell/calculator_frame.h"
+#include "trig/trigonometry_menu.h"
 #include "utilities/countersink_calculator.h"
 #include "utilities/gauge_table.h"
 #include "utilities/metric_converter.h"
@@ -19,10 +20,10 @@ namespace {
 
 // The calculators behind the menu's keys.
 const MenuChoice kChoices[] = {
-    {"1", KFactorCalculator},  {"2", BendAllowanceCalculator},
-    {"3", RadiusCalculator},   {"6", CountersinkCalculator},
-    {"7", PerforatedOpenArea}, {"8", MetricConverter},
-    {"9", GaugeTable},
+    {"1", KFactorCalculator},     {"2", BendAllowanceCalculator},
+    {"3", RadiusCalculator},      {"5", TrigonometryMenu},
+    {"6", CountersinkCalculator}, {"7", PerforatedOpenArea},
+    {"8", MetricConverter},       {"9", GaugeTable},
 };
 
 constexpr std::string_view kBlankBoxLine =
