@@ -1,9 +1,10 @@
 #ifndef VELDRAK_CONSOLE_FAULT_H_
 #define VELDRAK_CONSOLE_FAULT_H_
 
-#include "console/source_location.h"
 #include <stdexcept>
 #include <string_view>
+
+#include "console/source_location.h"
 
 namespace veldrak {
 
