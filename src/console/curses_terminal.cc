@@ -148,6 +148,77 @@ void ThrowIfSignalled() {
   if (g_signal != 0) throw TerminalSignal{g_signal};
 }
 
+void ChooseLocale() {
+  std::setlocale(LC_ALL, "");
+  // Numbers are read and printed the same way in every locale.
+  std::setlocale(LC_NUMERIC, "C");
+  if (!CodesetIsUtf8()) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    if (!CodesetIsUtf8()) {
+      throw CursesTerminal::StartError(
+          "needs a UTF-8 locale to draw its screen, and none is available "
+          "(C.UTF-8 did not work either)");
+    }
+  }
+}
+
+// Without a terminal on both sides reads fail at once (a busy loop) and
+// escape codes would fill a file. Saves the settings for the crash path.
+void CheckTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw CursesTerminal::StartError(
+        "needs a terminal on standard input and output");
+  }
+  if (tcgetattr(STDIN_FILENO, &g_saved_modes) != 0) {
+    throw CursesTerminal::StartError(
+        std::string("cannot read the terminal settings: ") +
+        std::strerror(errno));
+  }
+}
+
+// newterm rather than initscr, so that an unknown type gets our message
+// instead of curses' own exit.
+void OpenScreen() {
+  const char* term = std::getenv("TERM");
+  std::string type = term == nullptr ? "" : term;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    ResetEndSignalHandlers();
+    if (type.empty()) {
+      throw CursesTerminal::StartError(
+          "TERM is not set; set it to the terminal's type");
+    }
+    throw CursesTerminal::StartError("cannot use terminal type \"" + type +
+                                     "\"; set TERM to the terminal's type");
+  }
+  set_term(screen);
+  const char* cursor_address = tigetstr("cup");
+  if (cursor_address == nullptr ||
+      cursor_address == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen);
+    ResetEndSignalHandlers();
+    throw CursesTerminal::StartError(
+        "terminal type \"" + type +
+        "\" cannot place the cursor; set TERM to the terminal's type");
+  }
+  g_screen = screen;
+}
+
+void SetModes() {
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  nodelay(stdscr, TRUE);
+  if (has_colors()) {
+    start_color();
+    // White on blue is pair 0: no colour switching for the program's cells.
+    assume_default_colors(COLOR_WHITE, COLOR_BLUE);
+  }
+}
+
 // Palette numbers 0-7 in the PC's order (blue is 1) to curses colours.
 constexpr std::array<short, 8> kCursesColors{
     COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -171,72 +242,21 @@ extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
 
+// Start-up, in this order: the locale, the terminal checks, the ESC delay,
+// our signal handlers, the screen, its modes and colours, the crash path.
 CursesTerminal::CursesTerminal() {
   if (g_screen != nullptr) throw StartError("the terminal is already open");
-
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and printed the same way in every locale.
-  std::setlocale(LC_NUMERIC, "C");
-  if (!CodesetIsUtf8()) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    if (!CodesetIsUtf8()) {
-      throw StartError(
-          "needs a UTF-8 locale to draw its screen, and none is available "
-          "(C.UTF-8 did not work either)");
-    }
-  }
-  // Without a terminal on both sides reads fail at once (a busy loop) and
-  // escape codes would fill a file.
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw StartError("needs a terminal on standard input and output");
-  }
-  if (tcgetattr(STDIN_FILENO, &g_saved_modes) != 0) {
-    throw StartError(std::string("cannot read the terminal settings: ") +
-                     std::strerror(errno));
-  }
+  ChooseLocale();
+  CheckTerminal();
   // A short ESC delay unless the user asked for another.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-
   // Ours before curses starts, so that curses leaves SIGINT and SIGTERM
   // alone (its handlers would end the program from inside the handler).
   InstallEndSignalHandlers();
-  const char* term = std::getenv("TERM");
-  std::string type = term == nullptr ? "" : term;
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
-    ResetEndSignalHandlers();
-    if (type.empty()) {
-      throw StartError("TERM is not set; set it to the terminal's type");
-    }
-    throw StartError("cannot use terminal type \"" + type +
-                     "\"; set TERM to the terminal's type");
-  }
-  set_term(screen);
-  const char* cursor_address = tigetstr("cup");
-  if (cursor_address == nullptr ||
-      cursor_address == reinterpret_cast<char*>(-1)) {
-    endwin();
-    delscreen(screen);
-    ResetEndSignalHandlers();
-    throw StartError("terminal type \"" + type +
-                     "\" cannot place the cursor; set TERM to the "
-                     "terminal's type");
-  }
-  g_screen = screen;
+  OpenScreen();
   static bool exit_hook = false;
   if (!exit_hook) exit_hook = std::atexit(RestoreTerminal) == 0;
-
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  nodelay(stdscr, TRUE);
-  if (has_colors()) {
-    start_color();
-    // White on blue is pair 0: no colour switching for the program's cells.
-    assume_default_colors(COLOR_WHITE, COLOR_BLUE);
-  }
+  SetModes();
   PrepareCrashRestore();
   InstallCrashHandlers();
   InitKeys();
