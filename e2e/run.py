@@ -367,9 +367,17 @@ def test_title_screen_then_main_menu():
         check_equal(pane.bells(), 0, "bells before any wrong key")
 
 
-def test_c_locale_still_draws_boxes():
+def test_c_locale_draws_boxes_with_line_drawing():
+    # Outside UTF-8 the lines come from the terminal's own line-drawing set
+    # (tmux keeps its letters: "q" a line, "l" a corner ...), and the degree
+    # sign is a plain "o".
+    letters = str.maketrans("╔╗╚╝╠╣╤╧╡╞═║│", "lkmjtuwvutqxx")
+    menu = {n: text.translate(letters).replace("°", "o")
+            for n, text in MAIN_MENU.items()}
     with Pane(env={"LC_ALL": "C", "LANG": "C"}) as pane:
-        open_main_menu(pane)
+        wait_title(pane)
+        pane.keys("x")
+        pane.wait_screen(menu, "the main menu in single lines")
 
 
 def test_wrong_keys_beep_and_redraw_the_menu():
@@ -435,11 +443,12 @@ def test_resize_shows_notice_then_the_menu_again():
         pane.resize(70, 20)
         pane.wait_row(1, "VELDRAK needs a terminal of at least 80 x 25; "
                       "this one is 70 x 20.")
-        # Keys at the notice act on nothing.
+        # Keys at the notice act on nothing, and say so with the bell.
         pane.keys("Q")
+        pane.wait_bells(1)
         pane.resize(80, 25)
         wait_main_menu(pane)
-        check_equal(pane.bells(), 0, "bells")
+        check_equal(pane.bells(), 1, "bells")
         # A larger terminal shows the screen at its top left.
         pane.resize(100, 30)
         def top_left():
