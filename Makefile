@@ -34,3 +34,13 @@ sanitize:
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize
+
+# Installs bin/veldrak and its manual page under PREFIX (DESTDIR for staging).
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, $(BUILD)/veldrak_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack

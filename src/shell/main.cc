@@ -28,7 +28,11 @@ int Arguments(int argc, char** argv) {
         "choose from the main menu with one key; Q, ENTER or ESC quits.\n"
         "\n"
         "  --help     show this text\n"
-        "  --version  show the version\n",
+        "  --version  show the version\n"
+        "\n"
+        "The manual page, man veldrak, describes every calculator with a\n"
+        "worked example, the keys, the arithmetic a prompt accepts, the\n"
+        "shop terms and the exit statuses.\n",
         stdout);
     return 0;
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,51 +17,38 @@ namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::Block;
+using testing::ExpectCursor;
 using testing::ExpectLeftWholeScreenCleared;
+using testing::ExpectRows;
 using testing::ExpectScreen;
+using testing::Merged;
 using testing::Padded;
-using testing::Row;
+using testing::Rows;
 using testing::ScriptTerminal;
-
-// Rows by number; every row not named is blank.
-using Rows = std::map<int, std::string>;
-
-Rows Merged(Rows rows, const Rows& more) {
-  for (const auto& [row, text] : more) rows[row] = text;
-  return rows;
-}
 
 class BendCalculatorTest : public ::testing::Test {
  protected:
-  // The index of the snapshot taken at the wait for the next key scripted.
-  std::size_t NextWait() const { return terminal_.keys_left(); }
-  const Screen& Shot(std::size_t wait) const {
-    return terminal_.snapshots().at(wait);
-  }
-
   ScriptTerminal terminal_;
   Console console_{terminal_};
 };
 
 // K-factor calculator.
 
-const Rows kKFactorFrame = {
-    {1, Padded("                          ╔═════════════════════════╗")},
-    {2, Padded("                          ║   K-FACTOR CALCULATOR   ║")},
-    {3, Padded("                          ╚═════════════════════════╝")},
-    {17,
-     Padded("                   ╔═══════════════ SUB MENU ════════════════╗")},
-    {18,
-     Padded("                   ║    <1>    New Angle                     ║")},
-    {19,
-     Padded("                   ║    <2>    New Radius & Angle            ║")},
-    {20,
-     Padded("                   ║    <3>    New Material, Radius & Angle  ║")},
-    {21,
-     Padded("                   ║  <ENTER>  EXIT TO MAIN MENU             ║")},
-    {22,
-     Padded("                   ╚═════════════════════════════════════════╝")},
-};
+const Rows kKFactorTitle =
+    Block(1, {Padded("                          ╔═════════════════════════╗"),
+              Padded("                          ║   K-FACTOR CALCULATOR   ║"),
+              Padded("                          ╚═════════════════════════╝")});
+const Rows kKFactorSubMenu =
+    Block(17, {
+                  At(20, "╔═══════════════ SUB MENU ════════════════╗"),
+                  At(20, "║    <1>    New Angle                     ║"),
+                  At(20, "║    <2>    New Radius & Angle            ║"),
+                  At(20, "║    <3>    New Material, Radius & Angle  ║"),
+                  At(20, "║  <ENTER>  EXIT TO MAIN MENU             ║"),
+                  At(20, "╚═════════════════════════════════════════╝"),
+              });
+const Rows kKFactorFrame = Merged(kKFactorTitle, kKFactorSubMenu);
 
 Rows KFactorInputs(std::string_view T, std::string_view R, std::string_view A) {
   return {
@@ -73,33 +59,22 @@ Rows KFactorInputs(std::string_view T, std::string_view R, std::string_view A) {
 }
 
 TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
-  terminal_.Line("0.06").Line("0.03").Type("120");
-  const std::size_t angle_typed = NextWait();
-  terminal_.Enter();
-  const std::size_t first = NextWait();
-  terminal_.Type("4").Type("a").Key(keys::kUp);
-  const std::size_t after_wrong_keys = NextWait();
-  terminal_.Type("1");
-  const std::size_t angle_prompt = NextWait();
+  terminal_.Line("0.06").Line("0.03").Type("120").Mark("angle typed").Enter();
+  terminal_.Mark("first results").Type("4").Mark("after 4").Type("a");
+  terminal_.Mark("after a").Key(keys::kUp).Mark("after wrong keys");
+  terminal_.Type("1").Mark("angle prompt");
   // 180 degrees and more: zeros, not the 120-degree values above.
-  terminal_.Line("-90");
-  const std::size_t reflex = NextWait();
-  terminal_.Type("2").Line("0.25").Line("90");
-  const std::size_t right = NextWait();
-  terminal_.Type("3");
-  const std::size_t thickness_prompt = NextWait();
-  terminal_.Line("0.5").Line("0.5").Line("170");
-  const std::size_t overflow = NextWait();
-  terminal_.Esc();
+  terminal_.Line("-90").Mark("reflex");
+  terminal_.Type("2").Line("0.25").Line("90").Mark("right angle");
+  terminal_.Type("3").Mark("thickness prompt");
+  terminal_.Line("0.5").Line("0.5").Line("170").Mark("overflow").Esc();
 
   KFactorCalculator(console_);
 
   // The typed angle starts in column 35, one right of the other entries.
-  ExpectScreen(Shot(angle_typed),
-               Merged({{8, At(9, "            BEND ANGLE =  120")}},
-                      {{1, kKFactorFrame.at(1)},
-                       {2, kKFactorFrame.at(2)},
-                       {3, kKFactorFrame.at(3)}}));
+  ExpectScreen(
+      terminal_.At("angle typed"),
+      Merged({{8, At(9, "            BEND ANGLE =  120")}}, kKFactorTitle));
 
   const Rows first_results = Merged(
       kKFactorFrame,
@@ -109,20 +84,20 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
             At(9,
                "              K-FACTOR =   0.1929    X = 0.1559   X-(R+T) = 0.0659")},
            {13, At(46, "Z = 0.1039")}}));
-  ExpectScreen(Shot(first), first_results);
-  EXPECT_EQ(Shot(first).cursor_row(), 25);
-  EXPECT_EQ(Shot(first).cursor_column(), 1);
-  ExpectScreen(Shot(after_wrong_keys), first_results);
-  EXPECT_EQ(terminal_.bells(),
-            (std::vector<std::size_t>{first + 1, first + 2, first + 3}));
+  ExpectScreen(terminal_.At("first results"), first_results);
+  ExpectCursor(terminal_.At("first results"), 25, 1);
+  ExpectScreen(terminal_.At("after wrong keys"), first_results);
+  // Each wrong key rang once.
+  EXPECT_EQ(terminal_.BellsBetween("first results", "after 4"), 1u);
+  EXPECT_EQ(terminal_.BellsBetween("after 4", "after a"), 1u);
+  EXPECT_EQ(terminal_.BellsBetween("after a", "after wrong keys"), 1u);
 
   // "1" asks for the angle only.
-  ExpectScreen(Shot(angle_prompt), {{1, kKFactorFrame.at(1)},
-                                    {2, kKFactorFrame.at(2)},
-                                    {3, kKFactorFrame.at(3)},
-                                    {8, At(9, "            BEND ANGLE =  ")}});
   ExpectScreen(
-      Shot(reflex),
+      terminal_.At("angle prompt"),
+      Merged(kKFactorTitle, {{8, At(9, "            BEND ANGLE =  ")}}));
+  ExpectScreen(
+      terminal_.At("reflex"),
       Merged(
           kKFactorFrame,
           Merged(
@@ -133,14 +108,15 @@ TEST_F(BendCalculatorTest, KFactorScreensRestartsAndWrongKeys) {
                {13, At(46, "Z = 0.0000")}})));
   // "2" keeps the thickness; at exactly 90 only the K-factor is shown.
   ExpectScreen(
-      Shot(right),
+      terminal_.At("right angle"),
       Merged(kKFactorFrame,
              Merged(KFactorInputs(" 0.0600", " 0.2500", " 90.0000"),
                     {{12, At(9, "              K-FACTOR =   0.1851")}})));
-  EXPECT_EQ(Row(Shot(thickness_prompt), 8), At(9, "    MATERIAL THICKNESS = "));
+  ExpectRows(terminal_.At("thickness prompt"),
+             {{8, At(9, "    MATERIAL THICKNESS = ")}});
   // X and X-(R+T) too wide for their field; the labels still line up.
   ExpectScreen(
-      Shot(overflow),
+      terminal_.At("overflow"),
       Merged(
           kKFactorFrame,
           Merged(
@@ -201,41 +177,38 @@ Rows AllowanceResults(std::string_view T, std::string_view R,
 }
 
 TEST_F(BendCalculatorTest, BendAllowanceScreensAndRestarts) {
-  terminal_.Line("0.06").Line("0.03").Line("90");
-  const std::size_t first = NextWait();
-  terminal_.Type("4");
-  const std::size_t after_wrong_key = NextWait();
-  terminal_.Type("2").Type("1");
-  const std::size_t radius_typed = NextWait();
-  terminal_.Enter().Type("90");
-  const std::size_t angle_typed = NextWait();
-  terminal_.Enter();
-  const std::size_t second = NextWait();
-  terminal_.Type("1").Line("-90");
-  const std::size_t third = NextWait();
-  terminal_.Type("3");
-  const std::size_t thickness_prompt = NextWait();
-  terminal_.Line("0.5").Line("2").Line("180");
-  const std::size_t fourth = NextWait();
+  terminal_.Line("0.06").Line("0.03").Line("90").Mark("first");
+  terminal_.Type("4").Mark("after wrong key");
+  terminal_.Type("2").Type("1").Mark("radius typed");
+  terminal_.Enter().Type("90").Mark("angle typed");
+  terminal_.Enter().Mark("second");
+  terminal_.Type("1").Line("-90").Mark("third");
+  terminal_.Type("3").Mark("thickness prompt");
+  terminal_.Line("0.5").Line("2").Line("180").Mark("fourth");
   terminal_.Enter();
 
   BendAllowanceCalculator(console_);
 
-  ExpectScreen(Shot(first),
+  ExpectScreen(terminal_.At("first"),
                AllowanceResults(" 0.0600", " 0.0300", " 90.0000", " 0.0892"));
-  ExpectScreen(Shot(after_wrong_key),
+  ExpectScreen(terminal_.At("after wrong key"),
                AllowanceResults(" 0.0600", " 0.0300", " 90.0000", " 0.0892"));
-  EXPECT_EQ(terminal_.bells(), std::vector<std::size_t>{first + 1});
+  // One bell, for the wrong key only.
+  EXPECT_EQ(terminal_.bells().size(), 1u);
+  EXPECT_EQ(terminal_.BellsBetween("first", "after wrong key"), 1u);
   // Thickness and radius are typed from column 34, the angle from 36.
-  EXPECT_EQ(Row(Shot(radius_typed), 8), At(9, "    INSIDE BEND RADIUS = 1"));
-  EXPECT_EQ(Row(Shot(angle_typed), 8), At(9, "    MOVING ANGLE OF BEND = 90"));
+  ExpectRows(terminal_.At("radius typed"),
+             {{8, At(9, "    INSIDE BEND RADIUS = 1")}});
+  ExpectRows(terminal_.At("angle typed"),
+             {{8, At(9, "    MOVING ANGLE OF BEND = 90")}});
   // "2" kept the thickness and chose the factor again from the new radius.
-  ExpectScreen(Shot(second),
+  ExpectScreen(terminal_.At("second"),
                AllowanceResults(" 0.0600", " 1.0000", " 90.0000", " 1.6178"));
-  ExpectScreen(Shot(third),
+  ExpectScreen(terminal_.At("third"),
                AllowanceResults(" 0.0600", " 1.0000", "270.0000", " 4.8533"));
-  EXPECT_EQ(Row(Shot(thickness_prompt), 8), At(9, "    MATERIAL THICKNESS = "));
-  ExpectScreen(Shot(fourth),
+  ExpectRows(terminal_.At("thickness prompt"),
+             {{8, At(9, "    MATERIAL THICKNESS = ")}});
+  ExpectScreen(terminal_.At("fourth"),
                AllowanceResults(" 0.5000", " 2.0000", "180.0000", " 7.0662"));
   ExpectLeftWholeScreenCleared(console_);
 }
@@ -274,39 +247,38 @@ Rows RadiusResults(std::string_view T, std::string_view K, std::string_view R) {
 }
 
 TEST_F(BendCalculatorTest, RadiusScreensPlainNumberAndSingleRestart) {
-  terminal_.Line("0.06").Type("1/8");
-  const std::size_t fraction_typed = NextWait();
-  terminal_.Enter();
-  const std::size_t redo = NextWait();
-  terminal_.Line("0.0909");
-  const std::size_t first = NextWait();
-  terminal_.Type("2").Type("3");
-  const std::size_t after_wrong_keys = NextWait();
-  terminal_.Type("1");
-  const std::size_t thickness_prompt = NextWait();
-  terminal_.Line("0.125").Line("0.269625");
-  const std::size_t second = NextWait();
+  terminal_.Line("0.06").Type("1/8").Mark("fraction typed");
+  terminal_.Enter().Mark("redo");
+  terminal_.Line("0.0909").Mark("first");
+  terminal_.Type("2").Mark("after 2").Type("3").Mark("after wrong keys");
+  terminal_.Type("1").Mark("thickness prompt");
+  terminal_.Line("0.125").Line("0.269625").Mark("second");
   terminal_.Esc();
 
   RadiusCalculator(console_);
 
   ExpectScreen(
-      Shot(fraction_typed),
+      terminal_.At("fraction typed"),
       Merged(kRadiusTitle, {{8, At(9, "          90° K-FACTOR = 1/8")}}));
   // Not a plain number: refused, and asked again at column 1 below.
-  ExpectScreen(Shot(redo), Merged(kRadiusTitle,
-                                  {{8, At(9, "          90° K-FACTOR = 1/8")},
-                                   {10, Padded("Redo from start")},
-                                   {11, Padded("          90° K-FACTOR = ")}}));
-  ExpectScreen(Shot(first), RadiusResults(" 0.0600", " 0.0909", " 0.0300"));
-  ExpectScreen(Shot(after_wrong_keys),
+  ExpectScreen(
+      terminal_.At("redo"),
+      Merged(kRadiusTitle, {{8, At(9, "          90° K-FACTOR = 1/8")},
+                            {10, Padded("Redo from start")},
+                            {11, Padded("          90° K-FACTOR = ")}}));
+  ExpectScreen(terminal_.At("first"),
                RadiusResults(" 0.0600", " 0.0909", " 0.0300"));
-  EXPECT_EQ(terminal_.bells(),
-            (std::vector<std::size_t>{first + 1, first + 2}));
+  ExpectScreen(terminal_.At("after wrong keys"),
+               RadiusResults(" 0.0600", " 0.0909", " 0.0300"));
+  // Each wrong key rang once, and nothing else did.
+  EXPECT_EQ(terminal_.bells().size(), 2u);
+  EXPECT_EQ(terminal_.BellsBetween("first", "after 2"), 1u);
+  EXPECT_EQ(terminal_.BellsBetween("after 2", "after wrong keys"), 1u);
   // "1" starts again from the thickness.
-  ExpectScreen(Shot(thickness_prompt),
+  ExpectScreen(terminal_.At("thickness prompt"),
                Merged(kRadiusTitle, {{8, At(9, "    MATERIAL THICKNESS = ")}}));
-  ExpectScreen(Shot(second), RadiusResults(" 0.1250", " 0.2696", " 0.2500"));
+  ExpectScreen(terminal_.At("second"),
+               RadiusResults(" 0.1250", " 0.2696", " 0.2500"));
   ExpectLeftWholeScreenCleared(console_);
 }
 

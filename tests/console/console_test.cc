@@ -4,17 +4,23 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "console/fault.h"
 #include "console/keys.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::Block;
+using testing::ExpectCursor;
+using testing::ExpectRows;
+using testing::Merged;
 using testing::Padded;
-using testing::Row;
+using testing::Rows;
 using testing::ScriptTerminal;
 
 class ConsoleTest : public ::testing::Test {
@@ -27,7 +33,7 @@ class ConsoleTest : public ::testing::Test {
       console_.PrintText(std::string(3, char('A' + row - 1)));
     }
   }
-  std::string RowOf(int row) { return Row(console_.screen(), row); }
+  void ExpectShown(const Rows& rows) { ExpectRows(console_.screen(), rows); }
 
   ScriptTerminal terminal_;
   Console console_{terminal_};
@@ -42,29 +48,29 @@ TEST_F(ConsoleTest, ClearWindowLeavesRowsAboveTheWindow) {
   FillRows();
   console_.SetTextWindow(5, 25);
   console_.ClearWindow();
-  EXPECT_EQ(RowOf(4), Padded("DDD"));
-  for (int row = 5; row <= 25; ++row) EXPECT_EQ(RowOf(row), Padded(""));
-  EXPECT_EQ(console_.screen().cursor_row(), 5);
-  EXPECT_EQ(console_.screen().cursor_column(), 1);
+  ExpectShown(Merged({{4, Padded("DDD")}},
+                     Block(5, std::vector<std::string>(21, Padded("")))));
+  ExpectCursor(console_.screen(), 5, 1);
 }
 
 TEST_F(ConsoleTest, ClearWindowAlsoBlanksRowTwentyFiveBelowTheWindow) {
   FillRows();
   console_.SetTextWindow(12, 20);
   console_.ClearWindow();
-  EXPECT_EQ(RowOf(11), Padded("KKK"));
-  EXPECT_EQ(RowOf(20), Padded(""));
-  EXPECT_EQ(RowOf(21), Padded("UUU"));
-  EXPECT_EQ(RowOf(24), Padded("XXX"));
-  EXPECT_EQ(RowOf(25), Padded(""));
+  ExpectShown({{11, Padded("KKK")},
+               {20, Padded("")},
+               {21, Padded("UUU")},
+               {24, Padded("XXX")},
+               {25, Padded("")}});
 }
 
 TEST_F(ConsoleTest, TwentySixLinesScrollTheStartWindow) {
   for (int k = 1; k <= 26; ++k) console_.PrintLine("line " + std::to_string(k));
+  Rows scrolled = {{24, Padded("")}};
   for (int k = 4; k <= 26; ++k) {
-    EXPECT_EQ(RowOf(k - 3), Padded("line " + std::to_string(k))) << k;
+    scrolled[k - 3] = Padded("line " + std::to_string(k));
   }
-  EXPECT_EQ(RowOf(24), Padded(""));
+  ExpectShown(scrolled);
   EXPECT_EQ(console_.screen().cursor_row(), 24);
 }
 
@@ -73,10 +79,10 @@ TEST_F(ConsoleTest, ScrollingMovesOnlyTheWindowBand) {
   console_.SetTextWindow(5, 25);
   console_.Locate(25, 1);
   console_.PrintLine("last");
-  EXPECT_EQ(RowOf(4), Padded("DDD"));
-  EXPECT_EQ(RowOf(5), Padded("FFF"));
-  EXPECT_EQ(RowOf(24), Padded("last"));
-  EXPECT_EQ(RowOf(25), Padded(""));
+  ExpectShown({{4, Padded("DDD")},
+               {5, Padded("FFF")},
+               {24, Padded("last")},
+               {25, Padded("")}});
 }
 
 TEST_F(ConsoleTest, LineEndOnRowTwentyFiveBelowTheWindowScrollsTheWindow) {
@@ -84,10 +90,10 @@ TEST_F(ConsoleTest, LineEndOnRowTwentyFiveBelowTheWindowScrollsTheWindow) {
   console_.SetTextWindow(5, 20);
   console_.Locate(25, 1);
   console_.PrintLine("under");
-  EXPECT_EQ(RowOf(25), Padded("under"));
-  EXPECT_EQ(RowOf(19), Padded("TTT"));
-  EXPECT_EQ(RowOf(20), Padded(""));
-  EXPECT_EQ(RowOf(5), Padded("FFF"));
+  ExpectShown({{25, Padded("under")},
+               {19, Padded("TTT")},
+               {20, Padded("")},
+               {5, Padded("FFF")}});
   EXPECT_EQ(console_.screen().cursor_row(), 20);
 }
 
@@ -97,7 +103,7 @@ TEST_F(ConsoleTest, ColumnEightyWaitsPastTheEdge) {
   console_.PrintLine();  // one line end, not two
   EXPECT_EQ(console_.screen().cursor_row(), 2);
   console_.PrintText(std::string(81, 'y'));
-  EXPECT_EQ(RowOf(3), Padded("y"));
+  ExpectShown({{3, Padded("y")}});
 }
 
 TEST_F(ConsoleTest, LocateAndWindowLimitsFault) {
@@ -121,10 +127,9 @@ TEST_F(ConsoleTest, ChangingScreenModeClearsAndResetsTheWindow) {
   FillRows();
   console_.SetTextWindow(5, 25);
   console_.SetScreenMode(false);  // no change
-  EXPECT_EQ(RowOf(1), Padded("AAA"));
+  ExpectShown({{1, Padded("AAA")}});
   console_.SetScreenMode(true);
-  EXPECT_EQ(RowOf(1), Padded(""));
-  EXPECT_EQ(RowOf(25), Padded(""));
+  ExpectShown({{1, Padded("")}, {25, Padded("")}});
   EXPECT_EQ(console_.screen().window_bottom(), 24);
 }
 
@@ -137,7 +142,7 @@ TEST_F(ConsoleTest, PrintUsingOfAnOverflowedResultFaults) {
       EXPECT_EQ(fault.kind(), FaultKind::kOverflow);
     }
   }
-  EXPECT_EQ(RowOf(1), Padded(""));
+  ExpectShown({{1, Padded("")}});
 }
 
 TEST_F(ConsoleTest, ClearUsesTheCurrentColours) {
@@ -170,13 +175,13 @@ class LineInputTest : public ConsoleTest {};
 
 TEST_F(LineInputTest, EchoesAfterThePromptAndEndsOnTheNextRow) {
   console_.Locate(8, 9);
-  terminal_.Type("3/8+1").Key(keys::kLeft).Key(keys::kLeft).Type("X").Enter();
+  terminal_.Type("3/8+1").Key(keys::kLeft).Key(keys::kLeft).Type("X");
+  terminal_.Mark("before enter").Enter();
   EXPECT_EQ(console_.LineInput("    T = "), "3/8X1");
-  EXPECT_EQ(RowOf(8), At(9, "    T = 3/8X1"));
-  EXPECT_EQ(console_.screen().cursor_row(), 9);
-  EXPECT_EQ(console_.screen().cursor_column(), 1);
+  ExpectShown({{8, At(9, "    T = 3/8X1")}});
+  ExpectCursor(console_.screen(), 9, 1);
   // The cursor follows the edit position while typing.
-  const Screen& before_enter = terminal_.snapshots().back();
+  const Screen& before_enter = terminal_.At("before enter");
   EXPECT_EQ(before_enter.cursor_column(), 21);
   EXPECT_TRUE(before_enter.cursor_visible());
 }
@@ -185,7 +190,7 @@ TEST_F(LineInputTest, ErasedCharactersLeaveTheScreen) {
   terminal_.Type("12345").Key(keys::kHome).Key(keys::kCtrlEnd).Type("9");
   terminal_.Enter();
   EXPECT_EQ(console_.LineInput("> "), "9");
-  EXPECT_EQ(RowOf(1), Padded("> 9"));
+  ExpectShown({{1, Padded("> 9")}});
 }
 
 TEST_F(LineInputTest, EscClearsWithoutEndingAndEnterTakesTheWholeLine) {
@@ -202,28 +207,27 @@ TEST_F(LineInputTest, FullLineRingsTheBell) {
 TEST_F(LineInputTest, LongLineWrapsAndScrollsTheWindow) {
   console_.SetTextWindow(5, 25);
   console_.Locate(25, 71);
-  terminal_.Type(std::string(20, '5')).Enter();
+  terminal_.Type(std::string(20, '5')).Mark("before enter").Enter();
   console_.LineInput("N = ");
   // Typing wrapped onto a new bottom row; ENTER scrolled once more.
-  EXPECT_EQ(Row(terminal_.snapshots().back(), 25),
-            Padded(std::string(14, '5')));
-  EXPECT_EQ(RowOf(23), At(71, "N = " + std::string(6, '5')));
-  EXPECT_EQ(RowOf(24), Padded(std::string(14, '5')));
-  EXPECT_EQ(RowOf(25), Padded(""));
+  ExpectRows(terminal_.At("before enter"),
+             {{25, Padded(std::string(14, '5'))}});
+  ExpectShown({{23, At(71, "N = " + std::string(6, '5'))},
+               {24, Padded(std::string(14, '5'))},
+               {25, Padded("")}});
 }
 
 TEST_F(LineInputTest, LineEndingInColumnEightyGivesOneLineEnd) {
   console_.Locate(3, 71);
   terminal_.Type(std::string(6, '5')).Enter();
   console_.LineInput("N = ");
-  EXPECT_EQ(console_.screen().cursor_row(), 4);
-  EXPECT_EQ(console_.screen().cursor_column(), 1);
+  ExpectCursor(console_.screen(), 4, 1);
 }
 
 TEST_F(LineInputTest, CtrlCWritesBreakAfterTheText) {
   terminal_.Type("12").Key(keys::kHome).Key(keys::kCtrlC);
   EXPECT_THROW(console_.LineInput("X = "), ProgramBreak);
-  EXPECT_EQ(RowOf(1), Padded("X = 12*Break*"));
+  ExpectShown({{1, Padded("X = 12*Break*")}});
   EXPECT_EQ(console_.screen().cursor_row(), 2);
 }
 
@@ -231,20 +235,20 @@ TEST_F(LineInputTest, InputNumberRedoesFromStart) {
   console_.Locate(8, 9);
   terminal_.Line("1/8").Line("0.25");
   EXPECT_EQ(console_.InputNumber("  K = "), 0.25);
-  EXPECT_EQ(RowOf(8), At(9, "  K = 1/8"));
-  EXPECT_EQ(RowOf(9), Padded(""));
-  EXPECT_EQ(RowOf(10), Padded("Redo from start"));
-  EXPECT_EQ(RowOf(11), Padded("  K = 0.25"));
+  ExpectShown({{8, At(9, "  K = 1/8")},
+               {9, Padded("")},
+               {10, Padded("Redo from start")},
+               {11, Padded("  K = 0.25")}});
 }
 
 TEST_F(LineInputTest, InputNumberSaysOverflowOnItsOwnRow) {
   terminal_.Line("1E400").Line("-2");
   EXPECT_EQ(console_.InputNumber("? "), -2.0);
-  EXPECT_EQ(RowOf(1), Padded("? 1E400"));
-  EXPECT_EQ(RowOf(2), Padded(""));
-  EXPECT_EQ(RowOf(3), Padded("Overflow"));
-  EXPECT_EQ(RowOf(4), Padded("Redo from start"));
-  EXPECT_EQ(RowOf(5), Padded("? -2"));
+  ExpectShown({{1, Padded("? 1E400")},
+               {2, Padded("")},
+               {3, Padded("Overflow")},
+               {4, Padded("Redo from start")},
+               {5, Padded("? -2")}});
 }
 
 TEST_F(LineInputTest, InputNumberTakesAnEmptyLineAsZero) {

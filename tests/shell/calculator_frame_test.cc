@@ -4,14 +4,15 @@
 
 #include "console/console.h"
 #include "console/fault.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectRows;
 using testing::Padded;
-using testing::Row;
 using testing::ScriptTerminal;
 
 TEST(ReadEntryTest, WarningsFollowTheEntryInOrder) {
@@ -21,17 +22,16 @@ TEST(ReadEntryTest, WarningsFollowTheEntryInOrder) {
   console.Locate(8, 9);
   terminal.Line("*3+*4/2");
   EXPECT_EQ(ReadEntry(console, "  N = "), 0.0);
-  const Screen& s = console.screen();
-  EXPECT_EQ(Row(s, 8), At(9, "  N = *3+*4/2"));
-  EXPECT_EQ(Row(s, 9), Padded(""));
-  EXPECT_EQ(Row(s, 10),
-            Padded("      MULITPLICATION BY ZERO - MAY INVALIDATE TOTAL"));
-  EXPECT_EQ(Row(s, 11), Padded(""));
-  EXPECT_EQ(Row(s, 12),
-            Padded("      MULITPLICATION BY ZERO - MAY INVALIDATE TOTAL"));
-  EXPECT_EQ(Row(s, 13), Padded(""));
+  const std::string warning =
+      Padded("      MULITPLICATION BY ZERO - MAY INVALIDATE TOTAL");
+  ExpectRows(console.screen(), {{8, At(9, "  N = *3+*4/2")},
+                                {9, Padded("")},
+                                {10, warning},
+                                {11, Padded("")},
+                                {12, warning},
+                                {13, Padded("")}});
   EXPECT_EQ(terminal.bells().size(), 2u);
-  EXPECT_EQ(s.cursor_row(), 13);
+  EXPECT_EQ(console.screen().cursor_row(), 13);
 }
 
 TEST(ReadEntryTest, DivisionWarningThenFault) {
@@ -39,8 +39,8 @@ TEST(ReadEntryTest, DivisionWarningThenFault) {
   Console console(terminal);
   terminal.Line("/");
   EXPECT_THROW(ReadEntry(console, ""), Fault);
-  EXPECT_EQ(Row(console.screen(), 3),
-            Padded("      DIVISION BY ZERO - MAY INVALIDATE TOTAL"));
+  ExpectRows(console.screen(),
+             {{3, Padded("      DIVISION BY ZERO - MAY INVALIDATE TOTAL")}});
   EXPECT_EQ(terminal.bells().size(), 1u);
 }
 
@@ -66,12 +66,10 @@ TEST(SelectionMenuTest, OfferedKeysRunOthersRingAndEnterLeaves) {
   EXPECT_EQ(terminal.bells().size(), 2u);
   // Every wait showed the menu under the title, never what "1" printed.
   for (const Screen& s : terminal.snapshots()) {
-    EXPECT_EQ(Row(s, 1), Padded("title"));
-    EXPECT_EQ(Row(s, 6), Padded("menu"));
-    EXPECT_EQ(Row(s, 7), Padded(""));
+    ExpectRows(s, {{1, Padded("title")}, {6, Padded("menu")}, {7, Padded("")}});
   }
   EXPECT_EQ(console.screen().window_top(), 1);
-  EXPECT_EQ(Row(console.screen(), 1), Padded(""));
+  ExpectRows(console.screen(), {{1, Padded("")}});
 }
 
 }  // namespace

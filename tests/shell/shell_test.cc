@@ -16,9 +16,11 @@ namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectRows;
 using testing::ExpectScreen;
 using testing::Padded;
 using testing::Row;
+using testing::Rows;
 using testing::ScriptTerminal;
 
 const std::string kBlankBoxLine =
@@ -64,14 +66,12 @@ class ShellTest : public ::testing::Test {
 };
 
 TEST_F(ShellTest, TitleScreenWaitsForAKeyThatTheMenuNeverSees) {
-  terminal_.Idle(2).Type("x").Idle().Type("Q").Type("k");
+  terminal_.Mark("title").Idle(2).Type("x").Idle().Type("Q").Type("k");
   EXPECT_EQ(RunProgram(console_), 0);
-  const Screen& title = terminal_.snapshots()[0];
-  std::vector<std::string> rows(kRows, Padded(""));
-  rows[3] = At(27, "VELDRAK");
-  rows[5] = At(38, "V7.0");
-  rows[22] = Padded(" Press any key to continue");
-  ExpectScreen(title, rows);
+  const Screen& title = terminal_.At("title");
+  ExpectScreen(title, Rows{{4, At(27, "VELDRAK")},
+                           {6, At(38, "V7.0")},
+                           {23, Padded(" Press any key to continue")}});
   EXPECT_EQ(title.At(1, 1), (Cell{' ', 7, 1}));
   EXPECT_EQ(title.At(25, 80), (Cell{' ', 7, 1}));
   // "x" dismissed the title screen and rang no bell at the menu.
@@ -79,37 +79,38 @@ TEST_F(ShellTest, TitleScreenWaitsForAKeyThatTheMenuNeverSees) {
 }
 
 TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
-  terminal_.Type("x").Idle(3).Type("Q").Type("k");
+  terminal_.Type("x").Mark("menu").Idle().Mark("first tick").Idle();
+  terminal_.Mark("second tick").Idle().Type("Q").Type("k");
   RunProgram(console_);
-  const auto& shots = terminal_.snapshots();
-  // Waits: title, menu (no clock yet), then one per idle tick.
-  ExpectScreen(shots[1], MainMenuRows("03-14-2026", ""));
+  // The menu before the clock is first drawn.
+  ExpectScreen(terminal_.At("menu"), MainMenuRows("03-14-2026", ""));
   // Each idle tick moves the script's clock on by a second.
-  ExpectScreen(shots[2], MainMenuRows("03-14-2026", "09:26:54"));
-  EXPECT_EQ(Row(shots[3], 23), MainMenuRows("03-14-2026", "09:26:55")[22]);
-  EXPECT_EQ(shots[2].cursor_row(), 24);
-  EXPECT_FALSE(shots[2].cursor_visible());
+  const Screen& ticked = terminal_.At("first tick");
+  ExpectScreen(ticked, MainMenuRows("03-14-2026", "09:26:54"));
+  ExpectRows(terminal_.At("second tick"),
+             {{23, MainMenuRows("03-14-2026", "09:26:55")[22]}});
+  EXPECT_EQ(ticked.cursor_row(), 24);
+  EXPECT_FALSE(ticked.cursor_visible());
 }
 
 TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
-  terminal_.Type("x").Idle();
-  for (std::string_view key : {"q", "0", "a", "Z"}) terminal_.Key(key);
+  terminal_.Type("x").Idle().Type("q").Mark("after q");
+  for (std::string_view key : {"0", "a", "Z"}) terminal_.Key(key);
   terminal_.Key(keys::kUp).Key(std::string_view("\0;", 2)).Type("Q").Type("k");
   RunProgram(console_);
   EXPECT_EQ(terminal_.bells().size(), 6u);
   // After a bell the clock cell is blank again: the menu was redrawn.
-  const auto& shots = terminal_.snapshots();
-  ExpectScreen(shots[3], MainMenuRows("03-14-2026", ""));
-  ExpectScreen(console_.screen(), std::vector<std::string>(kRows, Padded("")));
+  ExpectScreen(terminal_.At("after q"), MainMenuRows("03-14-2026", ""));
+  ExpectScreen(console_.screen(), Rows{});
 }
 
 TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
-  terminal_.Type("x").Type("9").Idle().Type("Q").Idle().Type("Q").Type("k");
+  terminal_.Type("x").Type("9").Mark("table").Idle().Type("Q");
+  terminal_.Mark("menu again").Idle().Type("Q").Type("k");
   RunProgram(console_);
-  const auto& shots = terminal_.snapshots();
-  EXPECT_EQ(Row(shots[2], 2), At(36, "GAUGE TABLE"));
+  ExpectRows(terminal_.At("table"), {{2, At(36, "GAUGE TABLE")}});
   // The "Q" that closed the table did not quit: the menu came back.
-  ExpectScreen(shots[4], MainMenuRows("03-14-2026", ""));
+  ExpectScreen(terminal_.At("menu again"), MainMenuRows("03-14-2026", ""));
   EXPECT_TRUE(terminal_.bells().empty());
 }
 
@@ -117,32 +118,30 @@ TEST_F(ShellTest, QuitKeysLeadThroughTheFarewellScreen) {
   for (std::string_view quit : {"Q", "\r", "\x1b"}) {
     ScriptTerminal terminal;
     Console console(terminal);
-    terminal.Type("x").Key(quit).Idle().Type("z");
+    terminal.Type("x").Key(quit).Mark("farewell").Idle().Type("z");
     EXPECT_EQ(RunProgram(console), 0);
     EXPECT_EQ(terminal.keys_left(), 0u);
-    const Screen& farewell = terminal.snapshots()[2];
-    EXPECT_EQ(Row(farewell, 1), Padded(""));
-    EXPECT_EQ(Row(farewell, 22), Padded(""));
-    EXPECT_EQ(Row(farewell, 23), Padded(""));
-    EXPECT_EQ(Row(farewell, 24), Padded(" Press any key to exit"));
+    const Screen& farewell = terminal.At("farewell");
+    ExpectRows(farewell, {{1, Padded("")},
+                          {22, Padded("")},
+                          {23, Padded("")},
+                          {24, Padded(" Press any key to exit")}});
     EXPECT_EQ(farewell.cursor_row(), 25);
     // The screen is left blank.
-    for (int row = 1; row <= kRows; ++row) {
-      EXPECT_EQ(Row(console.screen(), row), Padded(""));
-    }
+    ExpectScreen(console.screen(), Rows{});
   }
 }
 
 TEST_F(ShellTest, AnOverflowingResultEndsWithTheFaultReport) {
   terminal_.Type("x").Type("1").Line("1E308").Line("1E308").Line("45");
-  terminal_.Type("k");
+  terminal_.Mark("report").Type("k");
   EXPECT_EQ(RunProgram(console_), 1);
-  const Screen& wait = terminal_.snapshots().back();
+  const Screen& report = terminal_.At("report");
   // X = (R + T) tan(h) left the double range on its way to row 12.
-  EXPECT_EQ(Row(wait, 10), At(9, "            BEND ANGLE =  45.0000"));
-  EXPECT_EQ(Row(wait, 13).substr(0, 39),
+  ExpectRows(report, {{10, At(9, "            BEND ANGLE =  45.0000")},
+                      {15, Padded("Hit any key to return to system")}});
+  EXPECT_EQ(Row(report, 13).substr(0, 39),
             "Overflow in module VELDRAK  at address ");
-  EXPECT_EQ(Row(wait, 15), Padded("Hit any key to return to system"));
 }
 
 TEST_F(ShellTest, FaultLineNamesModuleAndAddress) {
@@ -162,14 +161,14 @@ TEST_F(ShellTest, FaultReportWritesBelowTheCursorAndWaits) {
   console_.SetTextWindow(5, 25);
   console_.Locate(24, 9);
   console_.PrintText("X = 8/0");
-  terminal_.Type("k");
+  terminal_.Mark("report").Type("k");
   FaultReport(console_, Fault(FaultKind::kDivisionByZero));
   // Rows 1-4 scrolled with the rest: the window does not confine the report.
-  const Screen& wait = terminal_.snapshots().back();
-  EXPECT_EQ(Row(wait, 22), At(9, "X = 8/0"));
-  EXPECT_EQ(Row(wait, 23).substr(0, 27), "Division by zero in module ");
-  EXPECT_EQ(Row(wait, 24), Padded(""));
-  EXPECT_EQ(Row(wait, 25), Padded("Hit any key to return to system"));
+  const Screen& report = terminal_.At("report");
+  ExpectRows(report, {{22, At(9, "X = 8/0")},
+                      {24, Padded("")},
+                      {25, Padded("Hit any key to return to system")}});
+  EXPECT_EQ(Row(report, 23).substr(0, 27), "Division by zero in module ");
   EXPECT_EQ(terminal_.discards(), 1);
   EXPECT_EQ(console_.screen().cursor_column(), 1);
 }

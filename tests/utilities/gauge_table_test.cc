@@ -8,13 +8,15 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
+using testing::ExpectCursor;
+using testing::ExpectScreen;
 using testing::Padded;
-using testing::Row;
 using testing::ScriptTerminal;
 
 const std::vector<std::string> kTable = {
@@ -66,33 +68,26 @@ const std::vector<std::string> kTable = {
     Padded(""),
 };
 
-void ExpectTable(const Screen& screen) {
-  for (int row = 1; row <= kRows; ++row) {
-    EXPECT_EQ(Row(screen, row), kTable[row - 1]) << "row " << row;
-  }
-}
-
 TEST(GaugeTableTest, AnyKeyClosesTheTableAndIsNotPassedOn) {
   for (std::string_view key : {keys::kEnter, keys::kEsc, std::string_view("a"),
                                keys::kUp, std::string_view("9")}) {
     SCOPED_TRACE(::testing::PrintToString(std::string(key)));
     ScriptTerminal terminal;
     Console console(terminal);
-    terminal.Idle(2).Key(key);
+    terminal.Mark("table").Idle(2).Key(key);
     console.ResetTextWindow();  // as the main menu calls it
     GaugeTable(console);
     EXPECT_EQ(terminal.keys_left(), 0u);
     ASSERT_EQ(terminal.snapshots().size(), 3u);
-    for (const Screen& shot : terminal.snapshots()) ExpectTable(shot);
-    EXPECT_EQ(terminal.snapshots()[0].cursor_row(), 25);
+    for (const Screen& shot : terminal.snapshots()) ExpectScreen(shot, kTable);
+    EXPECT_EQ(terminal.At("table").cursor_row(), 25);
     EXPECT_TRUE(terminal.bells().empty());
     // The table stays until the main menu clears it.
     const Screen& left = console.screen();
-    ExpectTable(left);
+    ExpectScreen(left, kTable);
     EXPECT_EQ(left.window_top(), 1);
     EXPECT_EQ(left.window_bottom(), 25);
-    EXPECT_EQ(left.cursor_row(), 1);
-    EXPECT_EQ(left.cursor_column(), 1);
+    ExpectCursor(left, 1, 1);
   }
 }
 

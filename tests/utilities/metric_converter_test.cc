@@ -8,15 +8,16 @@
 #include "console/console.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectCursor;
 using testing::ExpectLeftWholeScreenCleared;
 using testing::ExpectScreen;
 using testing::Padded;
-using testing::Row;
 using testing::ScriptTerminal;
 
 const std::string kBlank = Padded("");
@@ -59,10 +60,9 @@ TEST(MetricConverterTest, EachResultStaysUnderTheNextPrompt) {
   };
   ScriptTerminal terminal;
   Console console(terminal);
-  std::vector<std::size_t> prompts = {terminal.keys_left()};
+  terminal.Mark("first prompt");
   for (const ConversionCase& c : cases) {
-    terminal.Line(c.entry);
-    prompts.push_back(terminal.keys_left());
+    terminal.Line(c.entry).Mark(std::string("after ") + c.entry);
   }
   terminal.Enter();
   console.ResetTextWindow();  // as the main menu calls it
@@ -70,13 +70,13 @@ TEST(MetricConverterTest, EachResultStaysUnderTheNextPrompt) {
   EXPECT_EQ(terminal.keys_left(), 0u);
   EXPECT_TRUE(terminal.bells().empty());
 
-  ExpectScreen(terminal.snapshots().at(prompts[0]), PromptScreen("", ""));
-  EXPECT_EQ(terminal.snapshots()[prompts[0]].cursor_row(), 8);
-  EXPECT_EQ(terminal.snapshots()[prompts[0]].cursor_column(), 30);
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].entry);
-    ExpectScreen(terminal.snapshots().at(prompts[i + 1]),
-                 PromptScreen(cases[i].metric, cases[i].us));
+  ExpectScreen(terminal.At("first prompt"), PromptScreen("", ""));
+  ExpectCursor(terminal.At("first prompt"), 8, 30);
+  // The wait after each entry: the next prompt over its result.
+  for (const ConversionCase& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ExpectScreen(terminal.At(std::string("after ") + c.entry),
+                 PromptScreen(c.metric, c.us));
   }
 }
 

@@ -9,15 +9,17 @@
 #include "console/keys.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {
 
 using testing::At;
+using testing::ExpectCursor;
 using testing::ExpectLeftWholeScreenCleared;
+using testing::ExpectRows;
 using testing::ExpectScreen;
 using testing::Padded;
-using testing::Row;
 using testing::ScriptTerminal;
 
 const std::string kBlank = Padded("");
@@ -84,9 +86,6 @@ std::vector<std::string> CalculationScreen(
 
 class PerforatedOpenAreaTest : public ::testing::Test {
  protected:
-  // The wait that the next queued key will answer.
-  std::size_t NextWait() const { return terminal_.keys_left(); }
-
   // Runs the screen to its end: every key taken, the screen cleared and
   // the whole screen the window again.
   void Run() {
@@ -96,25 +95,22 @@ class PerforatedOpenAreaTest : public ::testing::Test {
     ExpectLeftWholeScreenCleared(console_);
   }
 
-  const Screen& Wait(std::size_t wait) const {
-    return terminal_.snapshots().at(wait);
-  }
-
   ScriptTerminal terminal_;
   Console console_{terminal_};
 };
 
 TEST_F(PerforatedOpenAreaTest, PatternMenuRingsAtOtherKeysAndLeavesCleared) {
-  const std::size_t menu = NextWait();
-  terminal_.Type("3").Type("s").Key(keys::kUp).Key(keys::kEnter);
+  terminal_.Mark("menu").Type("3").Mark("after 3").Type("s").Mark("after s");
+  terminal_.Key(keys::kUp).Mark("after up").Key(keys::kEnter);
   Run();
-  ExpectScreen(Wait(menu), PatternMenuScreen());
-  EXPECT_EQ(Wait(menu).cursor_row(), 25);
-  EXPECT_EQ(Wait(menu).cursor_column(), 1);
+  ExpectScreen(terminal_.At("menu"), PatternMenuScreen());
+  ExpectCursor(terminal_.At("menu"), 25, 1);
   // Each refused key rang once and the menu came back unchanged.
-  EXPECT_EQ(terminal_.bells(), (std::vector<std::size_t>{1, 2, 3}));
-  for (std::size_t wait = 1; wait <= 3; ++wait) {
-    ExpectScreen(Wait(wait), PatternMenuScreen());
+  EXPECT_EQ(terminal_.bells().size(), 3u);
+  const char* const waits[] = {"menu", "after 3", "after s", "after up"};
+  for (std::size_t i = 1; i < std::size(waits); ++i) {
+    EXPECT_EQ(terminal_.BellsBetween(waits[i - 1], waits[i]), 1u) << waits[i];
+    ExpectScreen(terminal_.At(waits[i]), PatternMenuScreen());
   }
 }
 
@@ -138,18 +134,17 @@ TEST_F(PerforatedOpenAreaTest, OpenAreaOfBothPatterns) {
     SCOPED_TRACE(std::string(c.D) + " / " + c.S);
     ScriptTerminal terminal;
     Console console(terminal);
-    terminal.Type("1").Line(c.D).Line(c.S);
-    const std::size_t square = terminal.keys_left();
-    terminal.Type("x").Type("2").Line(c.D).Line(c.S);
-    const std::size_t staggered = terminal.keys_left();
-    terminal.Type("x").Esc();
+    terminal.Type("1").Line(c.D).Line(c.S).Mark("square");
+    terminal.Type("x").Mark("menu after square");
+    terminal.Type("2").Line(c.D).Line(c.S).Mark("staggered");
+    terminal.Type("x").Mark("menu after staggered").Esc();
     console.ResetTextWindow();  // as the main menu calls it
     PerforatedOpenArea(console);
     EXPECT_EQ(terminal.keys_left(), 0u);
     EXPECT_TRUE(terminal.bells().empty());
 
     ExpectScreen(
-        terminal.snapshots().at(square),
+        terminal.At("square"),
         CalculationScreen(
             kSquareRows,
             {std::string("                     HOLE DIAMETER = ") + c.square_D,
@@ -160,7 +155,7 @@ TEST_F(PerforatedOpenAreaTest, OpenAreaOfBothPatterns) {
                  c.square_area + "%"}));
     // The staggered result leaves the entries as they were typed.
     ExpectScreen(
-        terminal.snapshots().at(staggered),
+        terminal.At("staggered"),
         CalculationScreen(
             kStaggeredRows,
             {std::string("                     HOLE DIAMETER = ") + c.D, "",
@@ -169,8 +164,8 @@ TEST_F(PerforatedOpenAreaTest, OpenAreaOfBothPatterns) {
              std::string("                         OPEN AREA = ") +
                  c.staggered_area + "%"}));
     // After each calculation the pattern menu is back under its header.
-    ExpectScreen(terminal.snapshots().at(square + 1), PatternMenuScreen());
-    ExpectScreen(terminal.snapshots().at(staggered + 1), PatternMenuScreen());
+    ExpectScreen(terminal.At("menu after square"), PatternMenuScreen());
+    ExpectScreen(terminal.At("menu after staggered"), PatternMenuScreen());
   }
 }
 
@@ -212,16 +207,20 @@ TEST_F(PerforatedOpenAreaTest, RefusedEntriesRingAndEndAtTheKeyWait) {
                    (c.S ? c.S : "(not asked)"));
       ScriptTerminal terminal;
       Console console(terminal);
-      terminal.Type(key).Line(c.D);
-      if (c.S != nullptr) terminal.Line(c.S);
-      const std::size_t wait = terminal.keys_left();
-      terminal.Type("x").Esc();
+      terminal.Type(key);
+      if (c.S == nullptr) {
+        terminal.Type(c.D);
+      } else {
+        terminal.Line(c.D).Type(c.S);
+      }
+      terminal.Mark("last entry").Enter().Mark("key wait").Type("x").Esc();
       console.ResetTextWindow();  // as the main menu calls it
       PerforatedOpenArea(console);
       EXPECT_EQ(terminal.keys_left(), 0u);
-      // One bell, rung before the key wait.
-      EXPECT_EQ(terminal.bells(), std::vector<std::size_t>{wait});
-      ExpectScreen(terminal.snapshots().at(wait),
+      // One bell, rung after the last entry and before the key wait.
+      EXPECT_EQ(terminal.bells().size(), 1u);
+      EXPECT_EQ(terminal.BellsBetween("last entry", "key wait"), 1u);
+      ExpectScreen(terminal.At("key wait"),
                    CalculationScreen(*key == '1' ? kSquareRows : kStaggeredRows,
                                      c.work));
     }
@@ -231,34 +230,33 @@ TEST_F(PerforatedOpenAreaTest, RefusedEntriesRingAndEndAtTheKeyWait) {
 TEST_F(PerforatedOpenAreaTest, KeyAtPressAnyKeyOnlyContinues) {
   // Each of these keys only closes a calculation: ESC does not leave the
   // menu, "2" starts nothing, ENTER is no entry.
-  terminal_.Type("1").Line("0");
-  const std::size_t message = NextWait();
-  std::vector<std::size_t> menus;
-  std::size_t result = 0;
+  terminal_.Type("1").Type("0").Mark("diameter typed").Enter().Mark("message");
+  int n = 0;
   for (std::string_view key : {keys::kEsc, keys::kEnter, keys::kUp,
                                std::string_view("2"), std::string_view("Q")}) {
-    terminal_.Idle(2).Key(key);
-    menus.push_back(NextWait());
+    const std::string name = std::to_string(n++);
+    terminal_.Idle(2).Mark("key " + name).Key(key).Mark("menu " + name);
     terminal_.Type("2").Line("3").Line("4");
-    result = NextWait();
   }
-  terminal_.Esc();
-  const std::size_t last_menu = NextWait();
-  terminal_.Esc();
+  terminal_.Mark("last result").Esc().Mark("last menu").Esc();
   Run();
   // Only the refused diameter rang.
-  EXPECT_EQ(terminal_.bells(), std::vector<std::size_t>{message});
-  EXPECT_EQ(Row(Wait(message), 12),
-            At(25, "DIAMETER MUST BE GREATER THAN ZERO"));
+  EXPECT_EQ(terminal_.bells().size(), 1u);
+  EXPECT_EQ(terminal_.BellsBetween("diameter typed", "message"), 1u);
+  ExpectRows(terminal_.At("message"),
+             {{12, At(25, "DIAMETER MUST BE GREATER THAN ZERO")}});
   // The idle polls show the same screen until the key comes.
   ExpectScreen(
-      Wait(message + 2),
+      terminal_.At("key 0"),
       CalculationScreen(kSquareRows,
                         {At(25, "DIAMETER MUST BE GREATER THAN ZERO")}));
-  for (std::size_t menu : menus) ExpectScreen(Wait(menu), PatternMenuScreen());
-  EXPECT_EQ(Row(Wait(result), 18),
-            Padded("                         OPEN AREA =  51.01%"));
-  ExpectScreen(Wait(last_menu), PatternMenuScreen());
+  for (int i = 0; i < n; ++i) {
+    ExpectScreen(terminal_.At("menu " + std::to_string(i)),
+                 PatternMenuScreen());
+  }
+  ExpectRows(terminal_.At("last result"),
+             {{18, Padded("                         OPEN AREA =  51.01%")}});
+  ExpectScreen(terminal_.At("last menu"), PatternMenuScreen());
 }
 
 }  // namespace
