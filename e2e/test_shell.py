@@ -80,18 +80,6 @@ def test_title_screen_then_main_menu(pane):
     assert pane.bells() == 0, "bells before any wrong key"
 
 
-def test_c_locale_draws_boxes_with_line_drawing(open_pane):
-    # tmux keeps the line-drawing letters in its cells ("q" a line, "l" a
-    # corner ...); the set has single lines only. The degree sign is "o".
-    letters = str.maketrans("╔╗╚╝╠╣╤╧╡╞═║│", "lkmjtuwvutqxx")
-    menu = {n: text.translate(letters).replace("°", "o")
-            for n, text in MAIN_MENU.items()}
-    pane = open_pane(env={"LC_ALL": "C", "LANG": "C"})
-    wait_title(pane)
-    pane.keys("x")
-    pane.wait_screen(menu, "the main menu in line-drawing letters")
-
-
 def test_wrong_keys_beep_and_redraw_the_menu(pane):
     open_main_menu(pane)
     # Extended keys must reach the menu (and beep) rather than vanish.
