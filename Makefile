@@ -2,6 +2,7 @@
 # first installs whatever Debian packages are missing.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
 
 .PHONY: run test build sanitize clean
 
