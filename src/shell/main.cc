@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
       status = veldrak::RunProgram(console);
     } catch (const veldrak::TerminalSignal& signal) {
       signal_number = signal.signal_number;
+    } catch (const CursesTerminal::BreakAtSizeNotice&) {
+      status = 130;  // as after *Break*
     }
     terminal.Shutdown();
   } catch (const CursesTerminal::StartError& error) {
