@@ -36,6 +36,7 @@ sanitize:
 # Every fuzz target (clang's libFuzzer) for FUZZ_SECONDS each, side by side.
 FUZZ_SECONDS ?= 60
 fuzz:
+	@sh tools/install-deps fuzz
 	@test -f $(BUILD)-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DVELDRAK_FUZZ=ON
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 	fuzz/run $(BUILD)-fuzz $(FUZZ_SECONDS)
@@ -43,6 +44,7 @@ fuzz:
 # Random keys and resizes into the sanitizer build in a pseudo-terminal.
 SOAK_KEYS ?= 20000
 soak:
+	@sh tools/install-deps test
 	@test -f $(BUILD)-sanitize/CMakeCache.txt || cmake -S . -B $(BUILD)-sanitize -DVELDRAK_SANITIZE=ON
 	cmake --build $(BUILD)-sanitize -j $(JOBS) --target veldrak
 	python3 e2e/soak.py $(BUILD)-sanitize/veldrak $(SOAK_KEYS) $(SOAK_SEED)

@@ -2,13 +2,13 @@
 """Writes pictures.h: every numeric picture literal found in the sources.
 
 Usage: pictures.py OUTPUT SOURCE...
-A picture is a string literal holding a '#' field, such as
-"    MATERIAL THICKNESS =  ##.####".
+A picture is a string literal that ends in a '#' field with a point, such
+as "    MATERIAL THICKNESS =  ##.####".
 """
 import re
 import sys
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*#(?:[^"\\\n]|\\.)*)"')
+LITERAL = re.compile(r'"([^"\\\n#]*#+\.#+)"')
 
 
 def main(output, sources):

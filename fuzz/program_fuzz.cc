@@ -2,7 +2,8 @@
 // screen included. At every wait the cursor and the text window are in
 // range; ending through the fault report or *Break* is fine, while a
 // crash, a sanitizer report, an exception that escapes or a loop that
-// never reads a key is not.
+// never reads a key is not. Inside the trigonometry menu no key stream may
+// end in a fault at all.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include "console/console.h"
 #include "console/terminal.h"
 #include "fuzz_keys.h"
+#include "console/fault.h"
 #include "shell/program.h"
+#include "trig/trigonometry_menu.h"
 
 namespace {
 
@@ -59,12 +62,23 @@ class FuzzTerminal : public veldrak::Terminal {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  FuzzTerminal terminal(data, size);
+  if (size == 0) return 0;
+  FuzzTerminal terminal(data + 1, size - 1);
   veldrak::Console console(terminal);
   try {
-    const int status = veldrak::RunProgram(console);
-    if (status != 0 && status != 1 && status != 130) std::abort();
+    if (data[0] & 1) {
+      console.ResetTextWindow();  // as the main menu calls it
+      try {
+        veldrak::TrigonometryMenu(console);
+      } catch (const veldrak::Fault&) {
+        std::abort();  // the trap let a fault through
+      }
+    } else {
+      const int status = veldrak::RunProgram(console);
+      if (status != 0 && status != 1 && status != 130) std::abort();
+    }
   } catch (const KeysExhausted&) {
+  } catch (const veldrak::ProgramBreak&) {
   }
   return 0;
 }
