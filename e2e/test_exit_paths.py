@@ -40,6 +40,12 @@ def at_a_sub_menu(pane):
                   column=20)
 
 
+def in_the_trigonometry_menu(pane):
+    open_main_menu(pane)
+    pane.keys("5")
+    pane.wait_row(7, "╔═════════╣ TYPE OF TRIANGLE ╠═════════╗", column=21)
+
+
 def at_the_farewell(pane):
     open_main_menu(pane)
     pane.keys("Q")
@@ -51,6 +57,7 @@ PLACES = {
     "main-menu": at_main_menu,
     "prompt": in_a_prompt,
     "sub-menu": at_a_sub_menu,
+    "trigonometry-menu": in_the_trigonometry_menu,
     "farewell": at_the_farewell,
 }
 
