@@ -68,6 +68,12 @@ void PrintResult(Console& console, int row, int column,
   console.PrintUsing(picture, value);
 }
 
+void PrintResults(Console& console, std::initializer_list<ResultLine> lines) {
+  for (const ResultLine& line : lines) {
+    PrintResult(console, line.row, line.column, line.picture, line.value);
+  }
+}
+
 void PrintBox(Console& console, int first_row, int column, TextLines lines) {
   PrintBox(console, first_row, column,
            std::span<const std::string_view>(lines.begin(), lines.size()));

@@ -46,6 +46,15 @@ double PromptStep(Console& console, int row, int column,
 // One result line: `picture` with `value` at (row, column), with line end.
 void PrintResult(Console& console, int row, int column,
                  std::string_view picture, double value);
+// Result lines as a table, printed in order (a later line may cover the
+// leading blanks of an earlier one).
+struct ResultLine {
+  int row;
+  int column;
+  std::string_view picture;
+  double value;
+};
+void PrintResults(Console& console, std::initializer_list<ResultLine> lines);
 // Fixed lines from (first_row, column) down, one row each.
 void PrintBox(Console& console, int first_row, int column, TextLines lines);
 void PrintBox(Console& console, int first_row, int column,
