@@ -31,6 +31,14 @@ inline std::string Value(int column, std::string_view label,
   return At(column, std::string(label) + std::string(number));
 }
 
+// Two texts on one row, at their columns.
+inline std::string Pair(int column, std::string_view left, int right_column,
+                        std::string_view right) {
+  std::string row = At(column, left);
+  row.replace(right_column - 1, right.size(), right);
+  return row;
+}
+
 // A part size calculator as the part size menu calls it: its title on
 // rows 1-3 and rows 5-25 as the window.
 class PartSizeScreenTest : public ::testing::Test {
