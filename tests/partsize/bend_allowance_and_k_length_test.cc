@@ -16,13 +16,11 @@ using testing::Block;
 using testing::ExpectCursor;
 using testing::ExpectRows;
 using testing::ExpectScreen;
-using testing::kPartSizeSubMenu;
 using testing::Merged;
 using testing::Padded;
 using testing::Pair;
 using testing::PartSizeScreenTest;
 using testing::Rows;
-using testing::Value;
 
 const Rows kTitles =
     Merged(testing::kPartSizeTitle,
@@ -69,9 +67,7 @@ Rows BendAllowanceValues(std::string_view D, std::string_view obl,
 }
 
 Rows Results(std::string_view length) {
-  return Merged(Merged(kTitles, kPartSizeSubMenu),
-                {{13, Value(9, "    MATERIAL THICKNESS =  ", " 0.0600")},
-                 {15, Value(9, "      DEVELOPED LENGTH =  ", length)}});
+  return testing::ThicknessAndLength(kTitles, " 0.0600", length);
 }
 
 using BendAllowanceAndKLengthTest = PartSizeScreenTest;

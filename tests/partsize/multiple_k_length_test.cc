@@ -15,7 +15,6 @@ using testing::At;
 using testing::Block;
 using testing::ExpectRows;
 using testing::ExpectScreen;
-using testing::kPartSizeSubMenu;
 using testing::Merged;
 using testing::Pair;
 using testing::PartSizeScreenTest;
@@ -42,24 +41,23 @@ Rows Running(std::string_view D, std::string_view oml, std::string_view iml,
 }
 
 Rows Results(std::string_view T, std::string_view length) {
-  return Merged(Merged(kTitles, kPartSizeSubMenu),
-                {{13, Value(9, "    MATERIAL THICKNESS =  ", T)},
-                 {15, Value(9, "      DEVELOPED LENGTH =  ", length)}});
+  return testing::ThicknessAndLength(kTitles, T, length);
 }
 
 using MultipleKLengthTest = PartSizeScreenTest;
 
 // Distance 2, bend 0.06/90, distance 3, bend 0.12/45, distance 1.5.
 void TwoBends(testing::ScriptTerminal& terminal, std::string_view run) {
-  const std::string name(run);
-  terminal.Mark(name + "first distance").Line("2");
-  terminal.Mark(name + "thickness").Line("0.06");
-  terminal.Mark(name + "first radius").Line("0.06");
-  terminal.Mark(name + "first angle").Line("90");
-  terminal.Mark(name + "after first bend").Line("3");
-  terminal.Mark(name + "second radius").Line("0.12").Line("45");
-  terminal.Mark(name + "after second bend").Line("1.5");
-  terminal.Mark(name + "last radius").Enter();
+  testing::TypeNamedLines(terminal, run,
+                          {{"first distance", "2"},
+                           {"thickness", "0.06"},
+                           {"first radius", "0.06"},
+                           {"first angle", "90"},
+                           {"after first bend", "3"},
+                           {"second radius", "0.12"},
+                           {"second angle", "45"},
+                           {"after second bend", "1.5"},
+                           {"last radius", ""}});
 }
 
 TEST_F(MultipleKLengthTest, TwoBendsRunningValuesResultsAndRestart) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,27 @@ inline std::string Pair(int column, std::string_view left, int right_column,
   std::string row = At(column, left);
   row.replace(right_column - 1, right.size(), right);
   return row;
+}
+
+// The results of the calculators that end on the thickness and the
+// developed length, under their `titles`.
+inline Rows ThicknessAndLength(const Rows& titles, std::string_view T,
+                               std::string_view length) {
+  return Merged(Merged(titles, kPartSizeSubMenu),
+                {{13, Value(9, "    MATERIAL THICKNESS =  ", T)},
+                 {15, Value(9, "      DEVELOPED LENGTH =  ", length)}});
+}
+
+// Typed lines, each at a wait named `prefix` + its name.
+struct NamedLine {
+  std::string_view wait;
+  std::string_view text;
+};
+inline void TypeNamedLines(ScriptTerminal& terminal, std::string_view prefix,
+                           std::initializer_list<NamedLine> lines) {
+  for (const NamedLine& line : lines) {
+    terminal.Mark(std::string(prefix) + std::string(line.wait)).Line(line.text);
+  }
 }
 
 // A part size calculator as the part size menu calls it: its title on
