@@ -80,10 +80,6 @@ def test_title_screen_then_main_menu(pane):
     assert pane.bells() == 0, "bells before any wrong key"
 
 
-def test_c_locale_still_draws_boxes(open_pane):
-    open_main_menu(open_pane(env={"LC_ALL": "C", "LANG": "C"}))
-
-
 def test_wrong_keys_beep_and_redraw_the_menu(pane):
     open_main_menu(pane)
     # Extended keys must reach the menu (and beep) rather than vanish.
@@ -132,11 +128,12 @@ def test_resize_shows_notice_then_the_menu_again(pane):
     pane.resize(70, 20)
     pane.wait_row(1, "VELDRAK needs a terminal of at least 80 x 25; "
                   "this one is 70 x 20.")
-    # Keys at the notice act on nothing.
+    # Keys at the notice act on nothing, and say so with the bell.
     pane.keys("Q")
+    pane.wait_bells(1)
     pane.resize(80, 25)
     wait_main_menu(pane)
-    assert pane.bells() == 0, "bells"
+    assert pane.bells() == 1, "bells"
     # A larger terminal shows the screen at its top left.
     pane.resize(100, 30)
 

@@ -6,6 +6,7 @@
 #include "console/cp437.h"
 #include "console/fault.h"
 #include "console/line_editor.h"
+#include "console/line_view.h"
 #include "console/number.h"
 #include "console/picture.h"
 
@@ -73,67 +74,44 @@ void Console::PrintUsing(std::string_view picture, double value,
   if (line_end) screen_.LineEnd();
 }
 
+namespace {
+
+// The key loop of a line being typed: until ENTER or Ctrl+C, the line is
+// drawn and shown before each key, and a refused key sounds the bell.
+LineEditor::Result EditLine(Terminal& terminal, Screen& screen,
+                            LineEditor& editor, LineView& view) {
+  for (;;) {
+    view.Draw(editor);
+    terminal.Present(screen);
+    const std::string key = terminal.ReadKey(std::nullopt);
+    if (key.empty()) continue;
+    const LineEditor::Result result = editor.HandleKey(key);
+    if (result == LineEditor::Result::kBell) terminal.Beep();
+    if (result == LineEditor::Result::kDone ||
+        result == LineEditor::Result::kBreak) {
+      return result;
+    }
+  }
+}
+
+}  // namespace
+
 std::string Console::LineInput(std::string_view prompt) {
   PrintText(prompt);
   if (screen_.pending_wrap()) screen_.LineEnd();
-  int start_row = screen_.cursor_row();
-  const int start_offset = screen_.cursor_column() - 1;
-  // Below the window (row 25) the line cannot scroll; it is cut at row 25.
-  const bool can_scroll = start_row <= screen_.window_bottom();
-
   LineEditor editor;
-  std::size_t shown = 0;  // characters of the line now on the screen
   last_poll_empty_ = false;
   screen_.SetCursorVisible(true);
-  for (;;) {
-    const std::string& text = editor.text();
-    const std::size_t furthest = std::max(text.size(), editor.cursor() + 1);
-    int last_row = start_row + (start_offset + int(furthest) - 1) / kColumns;
-    while (can_scroll && last_row > screen_.window_bottom() &&
-           start_row > screen_.window_top()) {
-      screen_.ScrollWindow();
-      --start_row;
-      --last_row;
-    }
-    auto place = [&](std::size_t i, std::uint8_t ch) {
-      const int offset = start_offset + int(i);
-      const int row = start_row + offset / kColumns;
-      if (row <= kRows) screen_.PutAt(row, offset % kColumns + 1, ch);
-    };
-    for (std::size_t i = 0; i < std::max(text.size(), shown); ++i) {
-      place(i, i < text.size() ? static_cast<std::uint8_t>(text[i]) : ' ');
-    }
-    shown = text.size();
-    const int offset = start_offset + int(editor.cursor());
-    screen_.MoveCursor(std::min(start_row + offset / kColumns, kRows),
-                       offset % kColumns + 1);
-
-    terminal_.Present(screen_);
-    const std::string key = terminal_.ReadKey(std::nullopt);
-    if (key.empty()) continue;
-    const LineEditor::Result result = editor.HandleKey(key);
-    if (result == LineEditor::Result::kBell) terminal_.Beep();
-    if (result == LineEditor::Result::kContinue ||
-        result == LineEditor::Result::kBell) {
-      continue;
-    }
-    // The cursor goes to the end of the line, as if it had been printed.
-    const int end = start_offset + int(editor.text().size());
-    if (end > 0 && end % kColumns == 0) {
-      screen_.MoveCursorPastEdge(
-          std::min(start_row + end / kColumns - 1, kRows));
-    } else {
-      screen_.MoveCursor(std::min(start_row + end / kColumns, kRows),
-                         end % kColumns + 1);
-    }
-    screen_.SetCursorVisible(false);
-    if (result == LineEditor::Result::kBreak) {
-      PrintLine("*Break*");
-      throw ProgramBreak{};
-    }
-    screen_.LineEnd();
-    return editor.text();
+  LineView view(screen_);
+  const LineEditor::Result result = EditLine(terminal_, screen_, editor, view);
+  view.PlaceCursorAtEnd(editor.text().size());
+  screen_.SetCursorVisible(false);
+  if (result == LineEditor::Result::kBreak) {
+    PrintLine("*Break*");
+    throw ProgramBreak{};
   }
+  screen_.LineEnd();
+  return editor.text();
 }
 
 double Console::InputNumber(std::string_view prompt) {

@@ -111,18 +111,13 @@ constexpr std::array kFixedSequences{
     FixedSequence{"\x1bOo", "/"},
 };
 
-// F1..F10, F11, F12 for one modifier: the first scan code of F1..F10 and
-// the scan code of F11 (F12 follows it).
-struct FunctionKeyRow {
-  int f1_scan;
-  int f11_scan;
-};
-constexpr std::array<FunctionKeyRow, 5> kFunctionKeyRows{{
-    {';', 133},  // plain
-    {84, 135},   // Shift
-    {94, 137},   // Ctrl
-    {0, 0},      // Ctrl+Shift: no PC scan codes
-    {104, 139},  // Alt
+// F1..F12 for each modifier, in the order of terminfo's function keys.
+constexpr std::array<keys::FunctionKeyScans, 5> kFunctionKeyRows{{
+    keys::kFunctionKeys,
+    keys::kShiftFunctionKeys,
+    keys::kCtrlFunctionKeys,
+    {0, 0},  // Ctrl+Shift: no PC scan codes
+    keys::kAltFunctionKeys,
 }};
 
 std::string ExtendedKey(int scan) {
@@ -193,10 +188,9 @@ std::string FunctionKey(int n) {
   int row = (n - 1) / 12;
   int index = (n - 1) % 12;  // 0 for F1
   if (row >= static_cast<int>(kFunctionKeyRows.size())) return "";
-  const FunctionKeyRow& scans = kFunctionKeyRows[row];
-  if (scans.f1_scan == 0) return "";
-  return ExtendedKey(index < 10 ? scans.f1_scan + index
-                                : scans.f11_scan + index - 10);
+  const keys::FunctionKeyScans& scans = kFunctionKeyRows[row];
+  if (scans.f1 == 0) return "";
+  return ExtendedKey(index < 10 ? scans.f1 + index : scans.f11 + index - 10);
 }
 
 std::span<const NamedKey> ExtendedKeyCapabilities() {

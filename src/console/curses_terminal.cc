@@ -2,7 +2,6 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,17 +9,20 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <cwchar>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "console/cp437.h"
 #include "console/curses_keys.h"
+#include "console/curses_text.h"
 #include "console/keys.h"
 
 namespace veldrak {
@@ -31,14 +33,64 @@ namespace {
 constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
+// How long the orderly way out may take after a signal before the program
+// ends without it: it takes a few milliseconds unless a write to the
+// terminal is stuck (a stalled connection, a paused line).
+constexpr long kWatchdogNanoseconds = 500'000'000;
+constexpr int kWatchdogSignal = SIGALRM;
+
 // Shared with the signal handlers, so plain data only.
 volatile std::sig_atomic_t g_signal = 0;
 termios g_saved_modes;
 char g_restore[256];
 volatile std::size_t g_restore_length = 0;
 SCREEN* g_screen = nullptr;
+timer_t g_watchdog;
+volatile std::sig_atomic_t g_watchdog_ready = 0;
 
-extern "C" void OnEndSignal(int signal_number) { g_signal = signal_number; }
+void SetHandler(int signal_number, void (*handler)(int), int flags = 0) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
+// Dies of the signal, so the exit status tells how the program ended.
+// Async-signal-safe, for the handlers too.
+void RaiseWithDefaultAction(int signal_number) {
+  SetHandler(signal_number, SIG_DFL);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal_number);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(signal_number);
+}
+
+// Ends the program at once, without the output that may be what is stuck:
+// the tty modes back (TCSANOW does not wait for the output to drain), then
+// death by the same signal. Async-signal-safe calls only.
+[[noreturn]] void EndAtOnce(int signal_number) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
+  RaiseWithDefaultAction(signal_number);
+  _exit(128 + signal_number);
+}
+
+// The first signal asks for the orderly way out and starts the watchdog; a
+// second one, or the watchdog, ends the program at once.
+extern "C" void OnEndSignal(int signal_number) {
+  if (g_signal != 0) EndAtOnce(signal_number);
+  g_signal = signal_number;
+  if (g_watchdog_ready != 0) {
+    itimerspec once{};
+    once.it_value.tv_nsec = kWatchdogNanoseconds;
+    timer_settime(g_watchdog, 0, &once, nullptr);
+  }
+}
+
+extern "C" void OnWatchdog(int) {
+  if (g_signal != 0) EndAtOnce(g_signal);
+}
 
 // Runs with the program in an unknown state: only async-signal-safe calls.
 extern "C" void OnCrashSignal(int signal_number) {
@@ -50,50 +102,84 @@ extern "C" void OnCrashSignal(int signal_number) {
   raise(signal_number);
 }
 
+bool HasCapability(const char* name) {
+  const char* value = tigetstr(name);
+  return value != nullptr && value != reinterpret_cast<char*>(-1) &&
+         *value != '\0';
+}
+
+// The terminal is handed back blank, in its own colours, with the cursor at
+// the top left; the same whether or not it has an alternate screen.
+void BlankScreen() {
+  if (has_colors() && assume_default_colors(-1, -1) == ERR) {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+  attrset(A_NORMAL);
+  bkgdset(' ');
+  leaveok(stdscr, FALSE);
+  clear();
+  move(0, 0);
+  refresh();
+}
+
 // The one way out of curses mode, for every path that ends the program.
 void RestoreTerminal() {
   if (g_screen != nullptr && !isendwin()) {
+    BlankScreen();
     curs_set(1);
     endwin();
+    // Leaving curses puts the cursor on the bottom row; without an
+    // alternate screen to switch back from, the shell would start there.
+    if (!HasCapability("rmcup") && HasCapability("home")) {
+      putp(tigetstr("home"));
+      std::fflush(stdout);
+    }
   }
   g_restore_length = 0;
 }
 
-bool CodesetIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+void StartWatchdog() {
+  SetHandler(kWatchdogSignal, OnWatchdog);
+  sigevent event{};
+  event.sigev_notify = SIGEV_SIGNAL;
+  event.sigev_signo = kWatchdogSignal;
+  if (timer_create(CLOCK_MONOTONIC, &event, &g_watchdog) == 0) {
+    g_watchdog_ready = 1;
+  }
+}
+
+void StopWatchdog() {
+  if (g_watchdog_ready == 0) return;
+  g_watchdog_ready = 0;
+  timer_delete(g_watchdog);
+  SetHandler(kWatchdogSignal, SIG_DFL);
+}
 
 void InstallEndSignalHandlers() {
+  StartWatchdog();
   for (int signal_number : kEndSignals) {
     struct sigaction old_action;
     sigaction(signal_number, nullptr, &old_action);
     // A signal ignored by whoever started us (nohup) stays ignored.
     if (old_action.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: the wait for a key must end
-    sigaction(signal_number, &action, nullptr);
+    // No SA_RESTART: the wait for a key must end.
+    SetHandler(signal_number, OnEndSignal);
   }
 }
 
 void ResetEndSignalHandlers() {
+  StopWatchdog();
   for (int signal_number : kEndSignals) {
     struct sigaction old_action;
     sigaction(signal_number, nullptr, &old_action);
     if (old_action.sa_handler != OnEndSignal) continue;
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
+    SetHandler(signal_number, SIG_DFL);
   }
 }
 
 void InstallCrashHandlers() {
   for (int signal_number : kCrashSignals) {
-    struct sigaction action {};
-    action.sa_handler = OnCrashSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    sigaction(signal_number, &action, nullptr);
+    SetHandler(signal_number, OnCrashSignal, SA_RESETHAND | SA_NODEFER);
   }
 }
 
@@ -118,7 +204,9 @@ void AppendRestoreCapability(const char* name) {
 
 void PrepareCrashRestore() {
   g_restore_length = 0;
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+  // The screen blanked in the terminal's own colours, cursor home, as on
+  // the orderly way out.
+  for (const char* name : {"op", "sgr0", "clear", "cnorm", "rmkx", "rmcup"}) {
     AppendRestoreCapability(name);
   }
 }
@@ -148,6 +236,70 @@ void ThrowIfSignalled() {
   if (g_signal != 0) throw TerminalSignal{g_signal};
 }
 
+// The user's locale decides the character set of input and output.
+void ChooseLocale() {
+  std::setlocale(LC_ALL, "");
+  // Numbers are read and printed the same way in every locale.
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+// Without a terminal on both sides reads fail at once (a busy loop) and
+// escape codes would fill a file. Saves the settings for the crash path.
+void CheckTerminal() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw CursesTerminal::StartError(
+        "needs a terminal on standard input and output");
+  }
+  if (tcgetattr(STDIN_FILENO, &g_saved_modes) != 0) {
+    throw CursesTerminal::StartError(
+        std::string("cannot read the terminal settings: ") +
+        std::strerror(errno));
+  }
+}
+
+// newterm rather than initscr, so that an unknown type gets our message
+// instead of curses' own exit.
+void OpenScreen() {
+  const char* term = std::getenv("TERM");
+  std::string type = term == nullptr ? "" : term;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    ResetEndSignalHandlers();
+    if (type.empty()) {
+      throw CursesTerminal::StartError(
+          "TERM is not set; set it to the terminal's type");
+    }
+    throw CursesTerminal::StartError("cannot use terminal type \"" + type +
+                                     "\"; set TERM to the terminal's type");
+  }
+  set_term(screen);
+  const char* cursor_address = tigetstr("cup");
+  if (cursor_address == nullptr ||
+      cursor_address == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen);
+    ResetEndSignalHandlers();
+    throw CursesTerminal::StartError(
+        "terminal type \"" + type +
+        "\" cannot place the cursor; set TERM to the terminal's type");
+  }
+  g_screen = screen;
+}
+
+void SetModes() {
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  nodelay(stdscr, TRUE);
+  if (has_colors()) {
+    start_color();
+    // White on blue is pair 0: no colour switching for the program's cells.
+    assume_default_colors(COLOR_WHITE, COLOR_BLUE);
+  }
+}
+
 // Palette numbers 0-7 in the PC's order (blue is 1) to curses colours.
 constexpr std::array<short, 8> kCursesColors{
     COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -158,6 +310,62 @@ constexpr std::array<short, 8> kCursesColors{
 char32_t Printable(char32_t ch) {
   if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return U' ';
   return ch;
+}
+
+bool LocaleCanShow(char32_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state) !=
+         static_cast<std::size_t>(-1);
+}
+
+// The next byte of a character that came in parts; it is normally there at
+// once, but a slow line may split a character.
+int ReadContinuation() {
+  wtimeout(stdscr, 50);
+  int next = wgetch(stdscr);
+  nodelay(stdscr, TRUE);
+  return next;
+}
+
+// One character or key code, as wget_wch gives them, but read byte by byte:
+// a byte that cannot start or continue a character of the locale is dropped
+// alone, where curses would drop the rest of the burst with it.
+int ReadCharacter(wint_t* out) {
+  constexpr auto kInvalid = static_cast<std::size_t>(-1);
+  constexpr auto kIncomplete = static_cast<std::size_t>(-2);
+  for (;;) {
+    int first = wgetch(stdscr);
+    if (first == ERR) return ERR;
+    if (first >= KEY_MIN) {
+      *out = static_cast<wint_t>(first);
+      return KEY_CODE_YES;
+    }
+    char bytes[MB_LEN_MAX];
+    int count = 0;
+    bytes[count++] = static_cast<char>(first);
+    for (;;) {
+      std::mbstate_t state{};
+      wchar_t wide = 0;
+      std::size_t used = std::mbrtowc(&wide, bytes, count, &state);
+      if (used != kInvalid && used != kIncomplete) {
+        *out = static_cast<wint_t>(wide);
+        return OK;
+      }
+      int next =
+          used == kIncomplete && count < MB_LEN_MAX ? ReadContinuation() : ERR;
+      if (next != ERR && next < KEY_MIN) {
+        bytes[count++] = static_cast<char>(next);
+        continue;
+      }
+      // The first byte goes; whatever followed it is read again.
+      if (next != ERR) ungetch(next);
+      for (int i = count - 1; i >= 1; --i) {
+        ungetch(static_cast<unsigned char>(bytes[i]));
+      }
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -171,72 +379,22 @@ extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
 
+// Start-up, in this order: the locale, the terminal checks, the ESC delay,
+// our signal handlers, the screen, its modes and colours, the crash path.
 CursesTerminal::CursesTerminal() {
   if (g_screen != nullptr) throw StartError("the terminal is already open");
-
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and printed the same way in every locale.
-  std::setlocale(LC_NUMERIC, "C");
-  if (!CodesetIsUtf8()) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-    if (!CodesetIsUtf8()) {
-      throw StartError(
-          "needs a UTF-8 locale to draw its screen, and none is available "
-          "(C.UTF-8 did not work either)");
-    }
-  }
-  // Without a terminal on both sides reads fail at once (a busy loop) and
-  // escape codes would fill a file.
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw StartError("needs a terminal on standard input and output");
-  }
-  if (tcgetattr(STDIN_FILENO, &g_saved_modes) != 0) {
-    throw StartError(std::string("cannot read the terminal settings: ") +
-                     std::strerror(errno));
-  }
+  ChooseLocale();
+  CheckTerminal();
   // A short ESC delay unless the user asked for another.
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-
   // Ours before curses starts, so that curses leaves SIGINT and SIGTERM
   // alone (its handlers would end the program from inside the handler).
   InstallEndSignalHandlers();
-  const char* term = std::getenv("TERM");
-  std::string type = term == nullptr ? "" : term;
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
-    ResetEndSignalHandlers();
-    if (type.empty()) {
-      throw StartError("TERM is not set; set it to the terminal's type");
-    }
-    throw StartError("cannot use terminal type \"" + type +
-                     "\"; set TERM to the terminal's type");
-  }
-  set_term(screen);
-  const char* cursor_address = tigetstr("cup");
-  if (cursor_address == nullptr ||
-      cursor_address == reinterpret_cast<char*>(-1)) {
-    endwin();
-    delscreen(screen);
-    ResetEndSignalHandlers();
-    throw StartError("terminal type \"" + type +
-                     "\" cannot place the cursor; set TERM to the "
-                     "terminal's type");
-  }
-  g_screen = screen;
+  OpenScreen();
   static bool exit_hook = false;
   if (!exit_hook) exit_hook = std::atexit(RestoreTerminal) == 0;
-
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  nodelay(stdscr, TRUE);
-  if (has_colors()) {
-    start_color();
-    // White on blue is pair 0: no colour switching for the program's cells.
-    assume_default_colors(COLOR_WHITE, COLOR_BLUE);
-  }
+  SetModes();
+  ChooseGlyphs();
   PrepareCrashRestore();
   InstallCrashHandlers();
   InitKeys();
@@ -261,15 +419,7 @@ void CursesTerminal::Shutdown() { RestoreTerminal(); }
 int CursesTerminal::PendingSignal() { return g_signal; }
 
 int CursesTerminal::DieOfSignal(int signal_number) {
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
-  sigaction(signal_number, &action, nullptr);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, signal_number);
-  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  raise(signal_number);
+  RaiseWithDefaultAction(signal_number);
   return 128 + signal_number;
 }
 
@@ -337,13 +487,32 @@ void CursesTerminal::Present(const Screen& screen) {
   refresh();
 }
 
+void CursesTerminal::ChooseGlyphs() {
+  for (int ch = 0; ch < 256; ++ch) {
+    auto cp437 = static_cast<std::uint8_t>(ch);
+    char32_t unicode = Printable(Cp437ToUnicode(cp437));
+    Glyph& glyph = glyphs_[cp437];
+    // A character set without the character: lines from the terminal's
+    // line-drawing set, the rest as the nearest plain character.
+    if (LocaleCanShow(unicode)) {
+      glyph = {static_cast<wchar_t>(unicode), false};
+    } else if (char letter = LineDrawingLetter(cp437); letter != 0) {
+      glyph = {static_cast<wchar_t>(letter), true};
+    } else {
+      glyph = {static_cast<wchar_t>(PlainCharacter(cp437)), false};
+    }
+  }
+}
+
 void CursesTerminal::DrawCell(int row, int column, const Cell& cell) {
-  wchar_t text[2] = {static_cast<wchar_t>(Printable(Cp437ToUnicode(cell.ch))),
-                     L'\0'};
+  const Glyph& glyph = glyphs_[cell.ch];
+  wchar_t text[2] = {glyph.ch, L'\0'};
   bool bold = false;
   short pair = PairFor(cell.fg, cell.bg, &bold);
   cchar_t shown;
-  setcchar(&shown, text, bold ? A_BOLD : A_NORMAL, pair, nullptr);
+  attr_t attributes = (glyph.line_drawing ? A_ALTCHARSET : A_NORMAL) |
+                      (bold ? A_BOLD : A_NORMAL);
+  setcchar(&shown, text, attributes, pair, nullptr);
   mvadd_wch(row - 1, column - 1, &shown);
 }
 
@@ -386,27 +555,10 @@ void CursesTerminal::ShowSizeNotice() {
   erase();
   SetCursorShown(false);
   leaveok(stdscr, TRUE);
-  std::string notice =
-      "VELDRAK needs a terminal of at least " + std::to_string(kColumns) +
-      " x " + std::to_string(kRows) + "; this one is " + std::to_string(COLS) +
-      " x " + std::to_string(LINES) + ".";
-  // Word by word, so the notice reads in any width.
-  int row = 0;
-  std::string line;
-  std::size_t start = 0;
-  while (start < notice.size() && row < LINES) {
-    std::size_t end = notice.find(' ', start);
-    if (end == std::string::npos) end = notice.size();
-    std::string word = notice.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() &&
-        static_cast<int>(line.size() + 1 + word.size()) > COLS) {
-      mvaddnstr(row++, 0, line.c_str(), COLS);
-      line.clear();
-    }
-    line += line.empty() ? word : " " + word;
+  std::vector<std::string> notice = SizeNotice(COLS, LINES);
+  for (std::size_t row = 0; row < notice.size(); ++row) {
+    mvaddnstr(static_cast<int>(row), 0, notice[row].c_str(), COLS);
   }
-  if (!line.empty() && row < LINES) mvaddnstr(row, 0, line.c_str(), COLS);
   refresh();
 }
 
@@ -442,7 +594,7 @@ std::string CursesTerminal::CodeKey(int code) const {
 std::string CursesTerminal::DrainKeys() {
   for (;;) {
     wint_t ch = 0;
-    int kind = wget_wch(stdscr, &ch);
+    int kind = ReadCharacter(&ch);
     if (kind == ERR) return "";
     std::string key;
     if (kind == KEY_CODE_YES) {
@@ -456,8 +608,12 @@ std::string CursesTerminal::DrainKeys() {
     } else {
       key = TypedCharacterKey(static_cast<char32_t>(ch));
     }
-    // Keys typed at the size notice would act on a screen nobody sees.
-    if (!key.empty() && !too_small_) return key;
+    if (key.empty()) continue;
+    if (!too_small_) return key;
+    // At the size notice a key would act on a screen nobody sees: Ctrl+C
+    // ends the program, anything else is refused with the bell.
+    if (key == keys::kCtrlC) throw BreakAtSizeNotice{};
+    beep();
   }
 }
 
@@ -466,7 +622,7 @@ std::string CursesTerminal::AfterEscape() {
   // lone ESC only after the ESC delay; what is there with it tells them
   // apart. Unknown sequences must not act as ESC (that leaves a menu).
   wint_t next = 0;
-  int kind = wget_wch(stdscr, &next);
+  int kind = ReadCharacter(&next);
   if (kind == ERR) return std::string(keys::kEsc);
   if (kind == KEY_CODE_YES) {
     if (next == KEY_RESIZE) {
@@ -491,7 +647,7 @@ void CursesTerminal::SkipSequence(bool one_byte) {
   // byte; after ESC O just the one byte.
   for (;;) {
     wint_t ch = 0;
-    int kind = wget_wch(stdscr, &ch);
+    int kind = ReadCharacter(&ch);
     if (kind == ERR) return;
     if (kind == KEY_CODE_YES) {
       ungetch(static_cast<int>(ch));
@@ -512,13 +668,11 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   std::optional<steady_clock::time_point> until;
   if (deadline) until = steady_clock::now() + (*deadline - Now());
 
-  SignalGate gate;
   bool hung_up = false;
   for (;;) {
     ThrowIfSignalled();
     std::string key = DrainKeys();
     if (!key.empty()) return key;
-    ThrowIfSignalled();
     if (hung_up) throw TerminalSignal{SIGHUP};
 
     timespec wait{};
@@ -532,7 +686,14 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
               .count());
     }
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    int ready = ppoll(&input, 1, until ? &wait : nullptr, gate.open());
+    int ready = 0;
+    {
+      // Only around the check and the wait: a repaint above may block on a
+      // stalled terminal, and a signal must still reach us there.
+      SignalGate gate;
+      ThrowIfSignalled();
+      ready = ppoll(&input, 1, until ? &wait : nullptr, gate.open());
+    }
     if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       hung_up = true;  // after the keys still buffered
     }

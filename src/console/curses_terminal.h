@@ -1,6 +1,7 @@
 #ifndef VELDRAK_CONSOLE_CURSES_TERMINAL_H_
 #define VELDRAK_CONSOLE_CURSES_TERMINAL_H_
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -25,9 +26,12 @@ class CursesTerminal : public Terminal {
     using std::runtime_error::runtime_error;
   };
 
-  // Throws StartError without a UTF-8 locale, when stdin or stdout is not a
-  // terminal, or for a terminal type that is unknown or cannot address the
-  // cursor.
+  // Ctrl+C pressed while the window is too small for the screen: the
+  // program ends as after *Break*, with nothing more to show.
+  struct BreakAtSizeNotice {};
+
+  // Throws StartError when stdin or stdout is not a terminal, or for a
+  // terminal type that is unknown or cannot address the cursor.
   CursesTerminal();
   ~CursesTerminal() override;
   CursesTerminal(const CursesTerminal&) = delete;
@@ -35,7 +39,8 @@ class CursesTerminal : public Terminal {
 
   void Present(const Screen& screen) override;
   // Throws TerminalSignal when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived
-  // (or the terminal hung up).
+  // (or the terminal hung up), BreakAtSizeNotice for Ctrl+C at the notice
+  // for a small window.
   std::string ReadKey(std::optional<LocalTime> deadline) override;
   void Beep() override;
   LocalTime Now() override;
@@ -52,6 +57,9 @@ class CursesTerminal : public Terminal {
   static int DieOfSignal(int signal_number);
 
  private:
+  // What each code page 437 character goes out as, in the locale's
+  // character set.
+  void ChooseGlyphs();
   void InitKeys();
   // Drains curses' input without waiting; the first key the program takes,
   // or "" once nothing is left.
@@ -69,6 +77,11 @@ class CursesTerminal : public Terminal {
   void PlaceCursor(const Screen& screen);
   void SetCursorShown(bool shown);
 
+  struct Glyph {
+    wchar_t ch;
+    bool line_drawing;  // ch is a letter of the terminal's line-drawing set
+  };
+  std::array<Glyph, 256> glyphs_{};
   std::unordered_map<int, std::string> key_texts_;
   std::map<std::pair<int, int>, short> pairs_;
   short next_pair_ = 1;

@@ -5,6 +5,24 @@
 
 namespace veldrak {
 
+namespace {
+
+// The largest argument in size that sine, cosine and tangent accept.
+constexpr double kLargestAngle = 2147483648.0;
+
+double FiniteArgument(double x, std::source_location where) {
+  return CheckedResult(x, where);
+}
+
+double AngleArgument(double x, std::source_location where) {
+  if (std::fabs(FiniteArgument(x, where)) > kLargestAngle) {
+    throw Fault(FaultKind::kIllegalFunctionCall, where);
+  }
+  return x;
+}
+
+}  // namespace
+
 std::string_view FaultMessage(FaultKind kind) {
   switch (kind) {
     case FaultKind::kDivisionByZero:
@@ -28,7 +46,8 @@ double CheckedResult(double x, std::source_location where) {
 }
 
 double CheckedDivide(double x, double y, std::source_location where) {
-  if (y == 0) {
+  FiniteArgument(x, where);
+  if (FiniteArgument(y, where) == 0) {
     throw Fault(x == 0 ? FaultKind::kOverflow : FaultKind::kDivisionByZero,
                 where);
   }
@@ -36,13 +55,36 @@ double CheckedDivide(double x, double y, std::source_location where) {
 }
 
 double CheckedSqrt(double x, std::source_location where) {
-  if (x < 0) throw Fault(FaultKind::kIllegalFunctionCall, where);
+  if (FiniteArgument(x, where) < 0) {
+    throw Fault(FaultKind::kIllegalFunctionCall, where);
+  }
   return std::sqrt(x);
 }
 
+double CheckedSin(double x, std::source_location where) {
+  return std::sin(AngleArgument(x, where));
+}
+
+double CheckedCos(double x, std::source_location where) {
+  return std::cos(AngleArgument(x, where));
+}
+
 double CheckedTan(double x, std::source_location where) {
-  if (!std::isfinite(x)) throw Fault(FaultKind::kIllegalFunctionCall, where);
-  return CheckedResult(std::tan(x), where);
+  return CheckedResult(std::tan(AngleArgument(x, where)), where);
+}
+
+double CheckedAtan(double x, std::source_location where) {
+  return std::atan(FiniteArgument(x, where));
+}
+
+double CheckedPow(double x, double y, std::source_location where) {
+  FiniteArgument(x, where);
+  FiniteArgument(y, where);
+  if (x == 0 && y < 0) throw Fault(FaultKind::kDivisionByZero, where);
+  if (x < 0 && std::trunc(y) != y) {
+    throw Fault(FaultKind::kIllegalFunctionCall, where);
+  }
+  return CheckedResult(std::pow(x, y), where);
 }
 
 }  // namespace veldrak

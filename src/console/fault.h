@@ -34,13 +34,30 @@ struct ProgramBreak {};
 // Checked operations: each returns the ordinary result or throws a Fault.
 // x / 0 is "Division by zero", 0 / 0 "Overflow"; a result beyond the double
 // range is "Overflow"; a square root of a negative number or an argument
-// outside a function's range is "Illegal function call".
+// outside a function's range is "Illegal function call". An argument that
+// is itself infinite or not a number comes from an earlier result that left
+// the double range, so it is "Overflow" too: plain +, - and * between
+// checked operations need no checks of their own as long as the final
+// result goes through CheckedResult.
 double CheckedDivide(
     double x, double y,
     std::source_location where = std::source_location::current());
 double CheckedSqrt(
     double x, std::source_location where = std::source_location::current());
+// Sine, cosine and tangent of radians; an argument beyond 2147483648 in size
+// is outside their range.
+double CheckedSin(double x,
+                  std::source_location where = std::source_location::current());
+double CheckedCos(double x,
+                  std::source_location where = std::source_location::current());
 double CheckedTan(double x,
+                  std::source_location where = std::source_location::current());
+// Radians; never faults on a finite argument.
+double CheckedAtan(
+    double x, std::source_location where = std::source_location::current());
+// x raised to the power y: 0 to a negative power is "Division by zero", a
+// negative x to a fractional power "Illegal function call".
+double CheckedPow(double x, double y,
                   std::source_location where = std::source_location::current());
 // Any result that left the double range (infinite or not a number).
 double CheckedResult(

@@ -31,11 +31,26 @@ inline constexpr std::string_view kCtrlRight{"\0t", 2};
 inline constexpr std::string_view kCtrlEnd{"\0u", 2};
 inline constexpr std::string_view kCtrlHome{"\0w", 2};
 
-// F1..F10 are scan codes ';' (59) to 'D' (68); F11 and F12 are 133 and 134.
-inline constexpr char kF1Scan = ';';
-inline constexpr char kF10Scan = 'D';
-inline constexpr char kF11Scan = static_cast<char>(133);
-inline constexpr char kF12Scan = static_cast<char>(134);
+// The scan codes of F1 (F2..F10 follow it) and of F11 (F12 follows it),
+// plain and with one modifier.
+struct FunctionKeyScans {
+  int f1;
+  int f11;
+};
+inline constexpr FunctionKeyScans kFunctionKeys{';', 133};
+inline constexpr FunctionKeyScans kShiftFunctionKeys{84, 135};
+inline constexpr FunctionKeyScans kCtrlFunctionKeys{94, 137};
+inline constexpr FunctionKeyScans kAltFunctionKeys{104, 139};
+
+// Whether `key` is an extended key (PollKey form).
+constexpr bool IsExtended(std::string_view key) {
+  return key.size() == 2 && key.starts_with(kExtended);
+}
+
+// The scan code of an extended key, so that keys can be switched on.
+constexpr unsigned char ScanCode(std::string_view extended_key) {
+  return static_cast<unsigned char>(extended_key[1]);
+}
 
 }  // namespace veldrak::keys
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "console/keys.h"
+
 namespace veldrak {
 namespace {
 
@@ -9,57 +11,68 @@ bool IsWordCharacter(char ch) {
   return std::isalnum(static_cast<unsigned char>(ch)) != 0;
 }
 
+// Control characters (and DEL) type nothing.
+constexpr unsigned char kDel = 0x7f;
+bool IsTypable(unsigned char ch) { return ch >= ' ' && ch != kDel; }
+
+bool InRow(int scan, int first, int count) {
+  return scan >= first && scan < first + count;
+}
+
 // Function keys, plain or with Shift, Ctrl or Alt, are ignored while typing.
 bool IsFunctionKey(unsigned char scan) {
-  return (scan >= 59 && scan <= 68) || (scan >= 84 && scan <= 113) ||
-         (scan >= 133 && scan <= 140);
+  for (const keys::FunctionKeyScans& row :
+       {keys::kFunctionKeys, keys::kShiftFunctionKeys, keys::kCtrlFunctionKeys,
+        keys::kAltFunctionKeys}) {
+    if (InRow(scan, row.f1, 10) || InRow(scan, row.f11, 2)) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 LineEditor::Result LineEditor::HandleKey(std::string_view key) {
-  if (key.size() == 2 && key[0] == '\0') return HandleExtended(key[1]);
+  if (keys::IsExtended(key)) return HandleExtended(keys::ScanCode(key));
   if (key.size() != 1) return Result::kContinue;
-  const unsigned char ch = static_cast<unsigned char>(key[0]);
-  switch (ch) {
-    case '\r':
-      insert_ = false;
-      return Result::kDone;
-    case 0x03:
-      return Result::kBreak;
-    case 0x1b:  // ESC
-    case 0x15:  // Ctrl+U
-      text_.clear();
-      cursor_ = 0;
-      insert_ = false;
-      return Result::kContinue;
-    case '\b':
-      if (cursor_ > 0) {
-        text_.erase(--cursor_, 1);
-      } else if (!text_.empty()) {
-        text_.erase(0, 1);
-      }
-      return Result::kContinue;
-    case '\t': {
-      const std::size_t blanks = 8 - cursor_ % 8;
-      for (std::size_t i = 0; i < blanks; ++i) {
-        if (!Type(' ')) return Result::kBell;
-      }
-      return Result::kContinue;
-    }
-    default:
-      if (ch < 0x20 || ch == 0x7f) return Result::kBell;
-      return Type(static_cast<char>(ch)) ? Result::kContinue : Result::kBell;
+  if (key == keys::kEnter) {
+    insert_ = false;
+    return Result::kDone;
   }
+  if (key == keys::kCtrlC) return Result::kBreak;
+  if (key == keys::kEsc || key == keys::kCtrlU) {
+    text_.clear();
+    cursor_ = 0;
+    insert_ = false;
+    return Result::kContinue;
+  }
+  if (key == keys::kBackspace) {
+    if (cursor_ > 0) {
+      text_.erase(--cursor_, 1);
+    } else if (!text_.empty()) {
+      text_.erase(0, 1);
+    }
+    return Result::kContinue;
+  }
+  if (key == keys::kTab) {
+    const std::size_t blanks = 8 - cursor_ % 8;
+    for (std::size_t i = 0; i < blanks; ++i) {
+      if (!Type(' ')) return Result::kBell;
+    }
+    return Result::kContinue;
+  }
+  const unsigned char ch = static_cast<unsigned char>(key[0]);
+  if (!IsTypable(ch)) return Result::kBell;
+  return Type(key[0]) ? Result::kContinue : Result::kBell;
 }
 
-LineEditor::Result LineEditor::HandleExtended(char scan) {
+LineEditor::Result LineEditor::HandleExtended(unsigned char scan) {
+  using keys::ScanCode;
   const std::size_t length = text_.size();
   switch (scan) {
-    case 'K':  // Left
+    case ScanCode(keys::kLeft):
       if (cursor_ > 0) --cursor_;
       break;
-    case 'M':  // Right; at the end it lengthens the line by a blank
+    case ScanCode(keys::kRight):  // at the end it lengthens the line by a blank
       if (cursor_ < length) {
         ++cursor_;
       } else if (length < kMaxLength) {
@@ -69,33 +82,31 @@ LineEditor::Result LineEditor::HandleExtended(char scan) {
         return Result::kBell;
       }
       break;
-    case 's':  // Ctrl+Left: start of the previous word
+    case ScanCode(keys::kCtrlLeft):  // start of the previous word
       while (cursor_ > 0 && !IsWordCharacter(text_[cursor_ - 1])) --cursor_;
       while (cursor_ > 0 && IsWordCharacter(text_[cursor_ - 1])) --cursor_;
       break;
-    case 't':  // Ctrl+Right: start of the next word
+    case ScanCode(keys::kCtrlRight):  // start of the next word
       while (cursor_ < length && IsWordCharacter(text_[cursor_])) ++cursor_;
       while (cursor_ < length && !IsWordCharacter(text_[cursor_])) ++cursor_;
       break;
-    case 'G':  // Home
+    case ScanCode(keys::kHome):
       cursor_ = 0;
       break;
-    case 'O':  // End
+    case ScanCode(keys::kEnd):
       cursor_ = length;
       break;
-    case 'u':  // Ctrl+End
+    case ScanCode(keys::kCtrlEnd):
       text_.erase(cursor_);
       break;
-    case 'R':  // Ins keeps its own toggle
+    case ScanCode(keys::kInsert):  // keeps its own toggle
       insert_ = !insert_;
       return Result::kContinue;
-    case 'S':  // Del
+    case ScanCode(keys::kDelete):
       if (cursor_ < length) text_.erase(cursor_, 1);
       return Result::kContinue;
     default:
-      if (IsFunctionKey(static_cast<unsigned char>(scan))) {
-        return Result::kContinue;
-      }
+      if (IsFunctionKey(scan)) return Result::kContinue;
       return Result::kBell;  // Up, Down, Ctrl+Home, PgUp, Alt+letter, ...
   }
   insert_ = false;  // every movement key and Ctrl+End ends insert mode

@@ -27,7 +27,7 @@ class LineEditor {
   bool insert_mode() const { return insert_; }
 
  private:
-  Result HandleExtended(char scan);
+  Result HandleExtended(unsigned char scan);
   // Writes one character at the cursor; false when the line is full.
   bool Type(char ch);
 

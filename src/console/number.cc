@@ -16,18 +16,7 @@ constexpr std::size_t kSignificantDigits = 18;
 // strings from overflowing while still deciding overflow and underflow.
 constexpr std::int64_t kExponentCap = 100000;
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-}
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
 char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch; }
-
-std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  return pos;
-}
 
 int DigitValue(char ch, int base) {
   int value = 16;
@@ -42,7 +31,7 @@ int DigitValue(char ch, int base) {
 // `text` is a number strtod reads exactly; an infinite result is overflow.
 ScannedNumber FromCanonical(const std::string& text, bool negative,
                             std::size_t length) {
-  ScannedNumber number{.length = length, .has_digits = true};
+  ScannedNumber number{.length = length};
   double value = std::strtod(text.c_str(), nullptr);
   if (std::isinf(value)) {
     number.overflow = true;
@@ -77,78 +66,106 @@ ScannedNumber ScanRadix(std::string_view text, std::size_t pos, int base) {
   return FromCanonical(hex, false, end);
 }
 
+// After "&": the letter H or O (blanks may come first) and its digits.
+ScannedNumber ScanAmpersandNumber(std::string_view text, std::size_t pos) {
+  const std::size_t letter = SkipBlanks(text, pos);
+  if (letter >= text.size()) return {};
+  switch (Upper(text[letter])) {
+    case 'H':
+      return ScanRadix(text, letter + 1, 16);
+    case 'O':
+      return ScanRadix(text, letter + 1, 8);
+    default:
+      return {};
+  }
+}
+
+// An optional sign at `pos`, true for a minus; `pos` moves past the sign
+// and the blanks after it.
+bool TakeSign(std::string_view text, std::size_t& pos) {
+  if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-')) {
+    return false;
+  }
+  const bool negative = text[pos] == '-';
+  pos = SkipBlanks(text, pos + 1);
+  return negative;
+}
+
+// The digits of a number with at most one point. Its value is
+// digits x 10^shift, digits without leading zeros and at most 18 of them.
+struct Mantissa {
+  std::string digits;
+  std::int64_t shift = 0;
+  bool any_digit = false;  // a zero counts, though it adds no digit
+  std::size_t end = 0;     // just past the last character taken
+  std::size_t next = 0;    // where the exponent may start
+};
+
+Mantissa ScanMantissa(std::string_view text, std::size_t pos) {
+  Mantissa mantissa;
+  bool point = false;
+  for (; pos < text.size(); pos = SkipBlanks(text, pos + 1)) {
+    const char ch = text[pos];
+    if (ch == '.' && !point) {
+      point = true;
+    } else if (IsDigit(ch)) {
+      mantissa.any_digit = true;
+      if (mantissa.digits.empty() && ch == '0') {
+        if (point) --mantissa.shift;
+      } else if (mantissa.digits.size() < kSignificantDigits) {
+        mantissa.digits += ch;
+        if (point) --mantissa.shift;
+      } else if (!point) {
+        ++mantissa.shift;
+      }
+    } else {
+      break;
+    }
+    mantissa.end = pos + 1;
+  }
+  mantissa.next = pos;
+  return mantissa;
+}
+
+// An E or D exponent at `pos`, 0 when there is none; `end` moves past
+// whatever it takes, a lone letter or sign included.
+std::int64_t ScanExponent(std::string_view text, std::size_t pos,
+                          std::size_t& end) {
+  if (pos >= text.size() ||
+      (Upper(text[pos]) != 'E' && Upper(text[pos]) != 'D')) {
+    return 0;
+  }
+  end = pos + 1;
+  pos = SkipBlanks(text, pos + 1);
+  const std::size_t sign = pos;
+  const bool negative = TakeSign(text, pos);
+  if (pos != sign) end = sign + 1;
+  std::int64_t exponent = 0;
+  for (; pos < text.size() && IsDigit(text[pos]);
+       pos = SkipBlanks(text, pos + 1)) {
+    exponent = std::min(exponent * 10 + (text[pos] - '0'), kExponentCap);
+    end = pos + 1;
+  }
+  return negative ? -exponent : exponent;
+}
+
 }  // namespace
 
 ScannedNumber ScanNumber(std::string_view text) {
   std::size_t pos = SkipBlanks(text, 0);
   if (pos < text.size() && text[pos] == '&') {
-    std::size_t letter = SkipBlanks(text, pos + 1);
-    if (letter < text.size() && Upper(text[letter]) == 'H') {
-      return ScanRadix(text, letter + 1, 16);
-    }
-    if (letter < text.size() && Upper(text[letter]) == 'O') {
-      return ScanRadix(text, letter + 1, 8);
-    }
-    return {};
+    return ScanAmpersandNumber(text, pos + 1);
   }
-
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-    negative = text[pos] == '-';
-    pos = SkipBlanks(text, pos + 1);
-  }
-
-  // The value is digits x 10^(shift + exponent), digits without leading
-  // zeros and at most 18 of them.
-  std::string digits;
-  std::int64_t shift = 0;
-  bool point = false;
-  bool any_digit = false;
-  std::size_t end = 0;
-  for (; pos < text.size(); pos = SkipBlanks(text, pos + 1)) {
-    char ch = text[pos];
-    if (ch == '.' && !point) {
-      point = true;
-    } else if (IsDigit(ch)) {
-      any_digit = true;
-      if (digits.empty() && ch == '0') {
-        if (point) --shift;
-      } else if (digits.size() < kSignificantDigits) {
-        digits += ch;
-        if (point) --shift;
-      } else if (!point) {
-        ++shift;
-      }
-    } else {
-      break;
-    }
-    end = pos + 1;
-  }
-  if (!any_digit) return {};
-
-  std::int64_t exponent = 0;
-  if (pos < text.size() &&
-      (Upper(text[pos]) == 'E' || Upper(text[pos]) == 'D')) {
-    end = pos + 1;
-    pos = SkipBlanks(text, pos + 1);
-    bool exponent_negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-      exponent_negative = text[pos] == '-';
-      end = pos + 1;
-      pos = SkipBlanks(text, pos + 1);
-    }
-    for (; pos < text.size() && IsDigit(text[pos]);
-         pos = SkipBlanks(text, pos + 1)) {
-      exponent = std::min(exponent * 10 + (text[pos] - '0'), kExponentCap);
-      end = pos + 1;
-    }
-    if (exponent_negative) exponent = -exponent;
-  }
-
-  if (digits.empty()) return {.length = end, .has_digits = true};
-  std::int64_t scale =
-      std::clamp(shift + exponent, -kExponentCap, kExponentCap);
-  return FromCanonical(digits + "e" + std::to_string(scale), negative, end);
+  const bool negative = TakeSign(text, pos);
+  const Mantissa mantissa = ScanMantissa(text, pos);
+  if (!mantissa.any_digit) return {};
+  std::size_t end = mantissa.end;
+  const std::int64_t exponent = ScanExponent(text, mantissa.next, end);
+  if (mantissa.digits.empty()) return {.length = end};
+  const std::int64_t scale =
+      std::clamp(mantissa.shift + exponent, -kExponentCap, kExponentCap);
+  return FromCanonical(mantissa.digits + "e" + std::to_string(scale), negative,
+                       end);
 }
 
 double NumberValue(std::string_view text) {

@@ -6,12 +6,23 @@
 
 namespace veldrak {
 
+// The characters the number reader and the entry evaluator share. Blanks
+// are space, tab, line feed and carriage return.
+constexpr bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
+constexpr bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+// The first position from `pos` on that holds no blank (or the end).
+constexpr std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
 // The number found at the start of a text.
 struct ScannedNumber {
   double value = 0;        // 0 when there is no number or it overflowed
-  std::size_t length = 0;  // characters taken, blanks inside included
-  bool has_digits = false;
-  bool overflow = false;  // magnitude beyond the double range
+  std::size_t length = 0;  // characters taken, blanks inside; 0: no number
+  bool overflow = false;   // magnitude beyond the double range
 };
 
 // Reads the number at the start of `text`: blanks skipped anywhere, an

@@ -15,12 +15,6 @@ std::string_view EntryWarningText(EntryWarning warning) {
 
 namespace {
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
-}
-
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
-
 bool IsOperator(char ch) {
   return ch == '+' || ch == '-' || ch == '*' || ch == '/';
 }
@@ -47,10 +41,6 @@ class Evaluator {
  private:
   char At(std::size_t pos) const {
     return pos < text_.size() ? text_[pos] : '\0';
-  }
-  std::size_t SkipBlanks(std::size_t pos) const {
-    while (pos < text_.size() && IsBlank(text_[pos])) ++pos;
-    return pos;
   }
   std::size_t SkipDigits(std::size_t pos) const {
     while (pos < text_.size() && IsDigit(text_[pos])) ++pos;
@@ -90,15 +80,15 @@ class Evaluator {
   bool NothingBefore(std::size_t pos) const {
     if (pos == 0) return true;
     if (after_operator_ == kNone) return false;
-    return SkipBlanks(after_operator_) == pos;
+    return SkipBlanks(text_, after_operator_) == pos;
   }
 
   // Signs, one number (0 when there is none), and whatever else stands
   // before the next operator.
   double Operand() {
     bool negative = false;
-    for (pos_ = SkipBlanks(pos_); At(pos_) == '+' || At(pos_) == '-';
-         pos_ = SkipBlanks(pos_)) {
+    for (pos_ = SkipBlanks(text_, pos_); At(pos_) == '+' || At(pos_) == '-';
+         pos_ = SkipBlanks(text_, pos_)) {
       negative = negative != (At(pos_) == '-');
       TakeOperator();
     }
@@ -118,15 +108,15 @@ class Evaluator {
   // («1.5 1/2», «1 1/2.5») is read the ordinary way, blanks skipped.
   bool MixedNumber(double& value) {
     std::size_t whole_end = SkipDigits(pos_);
-    std::size_t numerator = SkipBlanks(whole_end);
+    std::size_t numerator = SkipBlanks(text_, whole_end);
     std::size_t numerator_end = SkipDigits(numerator);
     if (whole_end == pos_ || numerator == whole_end ||
         numerator_end == numerator) {
       return false;
     }
-    std::size_t slash = SkipBlanks(numerator_end);
+    std::size_t slash = SkipBlanks(text_, numerator_end);
     if (At(slash) != '/') return false;
-    std::size_t denominator = SkipBlanks(slash + 1);
+    std::size_t denominator = SkipBlanks(text_, slash + 1);
     std::size_t denominator_end = SkipDigits(denominator);
     if (denominator_end == denominator ||
         ScanNumber(text_.substr(denominator)).length !=

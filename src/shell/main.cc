@@ -28,7 +28,11 @@ int Arguments(int argc, char** argv) {
         "choose from the main menu with one key; Q, ENTER or ESC quits.\n"
         "\n"
         "  --help     show this text\n"
-        "  --version  show the version\n",
+        "  --version  show the version\n"
+        "\n"
+        "The manual page, man veldrak, describes every calculator with a\n"
+        "worked example, the keys, the arithmetic a prompt accepts, the\n"
+        "shop terms and the exit statuses.\n",
         stdout);
     return 0;
   }
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
       status = veldrak::RunProgram(console);
     } catch (const veldrak::TerminalSignal& signal) {
       signal_number = signal.signal_number;
+    } catch (const CursesTerminal::BreakAtSizeNotice&) {
+      status = 130;  // as after *Break*
     }
     terminal.Shutdown();
   } catch (const CursesTerminal::StartError& error) {

@@ -1,18 +1,9 @@
 #include "utilities/countersink_calculator.h"
 
-#include <cmath>
-
 #include "shell/calculator_frame.h"
-#include "shell/shop_math.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
-
-double MinimumThruDiameter(double T, double A, double D) {
-  const double H = A * 0.5 * kDegreesToRadians;
-  const double S = std::tan(H) * T;
-  const double M = D - S * 2;
-  return M < 0 ? 0 : M;
-}
 
 void CountersinkCalculator(Console& console) {
   OpenFirstLevel(console,

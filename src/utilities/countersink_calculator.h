@@ -5,10 +5,6 @@
 
 namespace veldrak {
 
-// The largest through hole under a countersink: the diameter the cone
-// reaches on the far side of the sheet, never below 0.
-double MinimumThruDiameter(double T, double A, double D);
-
 void CountersinkCalculator(Console& console);
 
 }  // namespace veldrak

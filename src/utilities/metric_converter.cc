@@ -1,10 +1,9 @@
 #include "utilities/metric_converter.h"
 
 #include "shell/calculator_frame.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
-
-double MillimetresToInches(double M) { return M * 0.03937007859349251; }
 
 void MetricConverter(Console& console) {
   OpenFirstLevel(console,

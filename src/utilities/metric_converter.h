@@ -5,9 +5,6 @@
 
 namespace veldrak {
 
-// Millimetres to inches by the shop's single-precision 1/25.4.
-double MillimetresToInches(double M);
-
 // Converts one value after another until an entry evaluates to 0; returns
 // with the whole-screen window, cleared.
 void MetricConverter(Console& console);

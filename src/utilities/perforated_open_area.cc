@@ -1,80 +1,78 @@
 #include "utilities/perforated_open_area.h"
 
-#include <cmath>
+#include <string_view>
 
 #include "shell/calculator_frame.h"
-#include "shell/shop_math.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 
 namespace {
 
-// 60 degrees in the shop's radians.
-constexpr double kSixtyDegrees = 1.0471975511963334;
-
-double HoleArea(double D) { return D * D * kShopPi / 4; }
-
 enum class Pattern { kSquare, kStaggered };
+
+// A refused entry: the bell, then its message alone in the window.
+void Refuse(Console& console, int row, int column, std::string_view text) {
+  console.Beep();
+  console.ClearWindow();
+  console.Locate(row, column);
+  console.PrintLine(text);
+}
+
+void ShowSquareOpenArea(Console& console, double D, double S) {
+  console.ClearWindow();
+  console.PrintUsing("                     HOLE DIAMETER = ##.####", D);
+  console.PrintLine();
+  console.PrintUsing("            DISTANCE BETWEEN HOLES = ##.####", S);
+  for (int i = 0; i < 4; ++i) console.PrintLine();
+  console.PrintUsing("                         OPEN AREA = ##.##",
+                     SquareOpenArea(D, S), false);
+  console.PrintLine("%");
+}
+
+void ShowStaggeredOpenArea(Console& console, double D, double S) {
+  // The entries stay on screen as typed; the result goes under them.
+  console.SetTextWindow(18, 25);
+  console.PrintUsing("                         OPEN AREA = ###.##",
+                     StaggeredOpenArea(D, S), false);
+  console.PrintLine("%");
+}
+
+// The two entries and the open area, or the first check they fail.
+void EnterPattern(Console& console, Pattern pattern) {
+  const double D = ReadEntry(console, "                     HOLE DIAMETER = ");
+  if (D <= 0) {
+    Refuse(console, 12, 25, "DIAMETER MUST BE GREATER THAN ZERO");
+    return;
+  }
+  console.PrintLine();
+  const double S = ReadEntry(console, "            DISTANCE BETWEEN HOLES = ");
+  if (S <= 0) {
+    Refuse(console, 12, 25, "DISTANCE MUST BE GREATER THAN ZERO");
+    return;
+  }
+  if (S <= D) {  // holes that only touch still leave no web between them
+    Refuse(console, 12, 31, "--- HOLES OVERLAP ---");
+    console.Locate(14, 32);
+    console.PrintLine("CALCULATIONS ABORTED ");
+    return;
+  }
+  if (pattern == Pattern::kSquare) {
+    ShowSquareOpenArea(console, D, S);
+  } else {
+    ShowStaggeredOpenArea(console, D, S);
+  }
+}
 
 void PatternArea(Console& console, Pattern pattern, TextLines title) {
   OpenSecondLevel(console, title, 12);
   console.ClearWindow();
-  const double D = ReadEntry(console, "                     HOLE DIAMETER = ");
-  if (D <= 0) {
-    console.Beep();
-    console.ClearWindow();
-    console.Locate(12, 25);
-    console.PrintLine("DIAMETER MUST BE GREATER THAN ZERO");
-  } else {
-    console.PrintLine();
-    const double S =
-        ReadEntry(console, "            DISTANCE BETWEEN HOLES = ");
-    if (S <= 0) {
-      console.Beep();
-      console.ClearWindow();
-      console.Locate(12, 25);
-      console.PrintLine("DISTANCE MUST BE GREATER THAN ZERO");
-    } else if (S <= D) {
-      // Holes that only touch still leave no web between them.
-      console.Beep();
-      console.ClearWindow();
-      console.Locate(12, 31);
-      console.PrintLine("--- HOLES OVERLAP ---");
-      console.Locate(14, 32);
-      console.PrintLine("CALCULATIONS ABORTED ");
-    } else if (pattern == Pattern::kSquare) {
-      console.ClearWindow();
-      console.PrintUsing("                     HOLE DIAMETER = ##.####", D);
-      console.PrintLine();
-      console.PrintUsing("            DISTANCE BETWEEN HOLES = ##.####", S);
-      for (int i = 0; i < 4; ++i) console.PrintLine();
-      console.PrintUsing("                         OPEN AREA = ##.##",
-                         SquareOpenArea(D, S), false);
-      console.PrintLine("%");
-    } else {
-      // The entries stay on screen as typed; the result goes under them.
-      console.SetTextWindow(18, 25);
-      console.PrintUsing("                         OPEN AREA = ###.##",
-                         StaggeredOpenArea(D, S), false);
-      console.PrintLine("%");
-    }
-  }
+  EnterPattern(console, pattern);
   PressAnyKeyToContinue(console);
   LeaveSecondLevel(console);
 }
 
 }  // namespace
-
-double SquareOpenArea(double D, double S) {
-  return HoleArea(D) / (S * S) * 100;
-}
-
-double StaggeredOpenArea(double D, double S) {
-  const double b = HoleArea(D) * 2;
-  const double p = std::sin(kSixtyDegrees) * S;
-  const double c = p * 2 * S;
-  return b / c * 100;
-}
 
 void PerforatedOpenArea(Console& console) {
   OpenFirstLevel(console,

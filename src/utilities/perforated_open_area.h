@@ -5,11 +5,6 @@
 
 namespace veldrak {
 
-// Open area in percent of round holes of diameter D whose centres are S
-// apart: on a square grid, and at the corners of equilateral triangles.
-double SquareOpenArea(double D, double S);
-double StaggeredOpenArea(double D, double S);
-
 // The pattern menu; returns with the whole-screen window, cleared.
 void PerforatedOpenArea(Console& console);
 // One calculation each, entered and left with rows 5-25 as the window.

@@ -78,7 +78,7 @@ TEST(ScanNumberTest, ReadsTheNumberAtTheStart) {
     EXPECT_EQ(number.value, c.value);
     EXPECT_FALSE(c.value == 0 && std::signbit(number.value)) << "-0";
     EXPECT_EQ(number.length, c.length);
-    EXPECT_EQ(number.has_digits, c.has_digits);
+    EXPECT_EQ(number.length != 0, c.has_digits);  // digits were found
     EXPECT_EQ(number.overflow, c.overflow);
   }
 }

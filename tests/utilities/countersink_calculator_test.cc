@@ -12,6 +12,7 @@
 #include "shell/program.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

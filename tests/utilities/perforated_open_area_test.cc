@@ -9,6 +9,7 @@
 #include "console/keys.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
+#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

@@ -1,0 +1,210 @@
+"""Every kind of terminal: the screen left blank on every way out, locales
+without UTF-8, windows smaller than 80x25, bad bytes in the input, and a
+terminal that stops taking output. The tmux tests read the screen; the pty
+tests read the bytes the program writes."""
+
+import fcntl
+import os
+import pty
+import re
+import select
+import signal
+import struct
+import subprocess
+import termios
+import time
+
+import pytest
+
+from harness import END_MARKER, TIMEOUT, at, poll, whole_screen
+from screens import (K_FACTOR_TITLE, MAIN_MENU, open_calculator,
+                     open_main_menu, press_until_end, quit_cleanly,
+                     wait_title)
+
+
+def check_screen_left_blank(pane, shell_lines=(END_MARKER,)):
+    """Only the shell's own lines are on the screen, from the top, in the
+    default colours (capture-pane -e shows any other colour as an escape
+    sequence)."""
+    lines = pane.tmux("capture-pane", "-p", "-e", "-t", "e2e").split("\n")
+    assert lines[:len(shell_lines)] == list(shell_lines), lines
+    assert all(line == "" for line in lines[len(shell_lines):]), lines
+
+
+@pytest.mark.parametrize("term", ["linux", "vt100", "xterm-256color"])
+def test_quit_leaves_the_screen_blank(open_pane, term):
+    pane = open_pane(env={"TERM": term})
+    open_main_menu(pane)
+    quit_cleanly(pane)
+    check_screen_left_blank(pane)
+
+
+def test_break_and_signal_leave_the_screen_blank(open_pane):
+    # A terminal without an alternate screen shows whatever is left.
+    with open_pane(env={"TERM": "linux"}) as pane:
+        open_calculator(pane, "1", {
+            **K_FACTOR_TITLE, 8: at(9, "    MATERIAL THICKNESS = ")})
+        pane.keys("C-c")
+        pane.wait_row(9, "Hit any key to return to system")
+        assert press_until_end(pane) == (130, "")
+        check_screen_left_blank(pane)
+    with open_pane(env={"TERM": "linux"}) as pane:
+        open_main_menu(pane)
+        pane.signal(signal.SIGTERM)
+        assert pane.wait_end() == (143, "")
+        check_screen_left_blank(pane, ("Terminated", END_MARKER))
+
+
+def test_c_locale_draws_boxes_with_line_drawing(open_pane):
+    # tmux keeps the line-drawing letters in its cells ("q" a line, "l" a
+    # corner ...); the set has single lines only. The degree sign is "o".
+    letters = str.maketrans("╔╗╚╝╠╣╤╧╡╞═║│", "lkmjtuwvutqxx")
+    menu = {n: text.translate(letters).replace("°", "o")
+            for n, text in MAIN_MENU.items()}
+    pane = open_pane(env={"LC_ALL": "C", "LANG": "C"})
+    wait_title(pane)
+    pane.keys("x")
+    pane.wait_screen(menu, "the main menu in line-drawing letters")
+
+
+NOTICE_60_BY_20 = whole_screen({
+    1: "VELDRAK needs a terminal of at least 80 x 25; this one is",
+    2: "60 x 20. Enlarge the window, or press Ctrl+C to quit.",
+}, height=20)
+
+
+def test_small_window_notice_bell_and_ctrl_c(pane):
+    thickness = "    MATERIAL THICKNESS = "
+    open_calculator(pane, "1", {**K_FACTOR_TITLE, 8: at(9, thickness)})
+    pane.literal("0.06")
+    before = pane.wait_screen({8: at(9, thickness + "0.06")}, "0.06 typed")
+    cursor = pane.display("#{cursor_x} #{cursor_y} #{cursor_flag}")
+
+    pane.resize(60, 20)
+    pane.wait_screen(NOTICE_60_BY_20, "the notice at 60 x 20")
+    pane.keys("5")  # refused with the bell, not typed
+    pane.wait_bells(1)
+    pane.resize(80, 25)
+    pane.wait_screen({n: before[n] for n in range(1, 26)},
+                     "the screen as it was")
+    assert pane.display("#{cursor_x} #{cursor_y} #{cursor_flag}") == cursor
+
+    pane.resize(60, 20)
+    pane.wait_screen(NOTICE_60_BY_20, "the notice again")
+    pane.keys("C-c")
+    assert pane.wait_end() == (130, "")
+    pane.check_terminal_restored()
+    assert pane.bells() == 1
+
+
+@pytest.mark.parametrize("typed", ["\xff", "A\xe9"], ids=["ff", "latin1_e"])
+def test_invalid_byte_costs_only_itself(pane, typed):
+    prompt = at(9, "  ENTER METRIC VALUE ")
+    open_main_menu(pane)
+    pane.keys("8")
+    pane.wait_screen({8: prompt}, "the metric prompt")
+    data = [f"{ord(ch):02x}" for ch in typed + "BC"]
+    pane.tmux("send-keys", "-t", "e2e", "-H", *data)
+    shown = typed.replace("\xff", "").replace("\xe9", "") + "BC"
+    pane.wait_screen({8: prompt + shown}, f"{shown!r} after {typed!r}BC")
+    assert pane.bells() == 0
+
+
+class PtyProgram:
+    """The binary on a pty of 80x25 whose output the test reads itself."""
+
+    def __init__(self, binary, env):
+        self.master, self.slave = pty.openpty()
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ,
+                    struct.pack("HHHH", 25, 80, 0, 0))
+        self.modes = termios.tcgetattr(self.slave)
+        self.output = b""
+        self.process = subprocess.Popen(
+            [binary], stdin=self.slave, stdout=self.slave, stderr=self.slave,
+            env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), **env},
+            start_new_session=True)
+
+    def read_until(self, pattern):
+        """Reads the output until it matches the pattern (bytes regex)."""
+        deadline = time.monotonic() + TIMEOUT
+        while not re.search(pattern, self.output):
+            assert time.monotonic() < deadline, \
+                f"timed out waiting for {pattern!r} in {self.output[-400:]!r}"
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if ready:
+                self.output += os.read(self.master, 65536)
+        return self.output
+
+    def open_main_menu(self):
+        self.read_until(rb"Press any key to continue")
+        os.write(self.master, b"x")
+        # The clock is written after the whole menu.
+        return self.read_until(rb"\d\d:\d\d:\d\d")
+
+    def blocked_writing(self):
+        """In a system call on standard output (write), not waiting for a
+        key."""
+        with open(f"/proc/{self.process.pid}/syscall") as f:
+            fields = f.read().split()
+        return len(fields) > 1 and fields[1] == "0x1"
+
+    def close(self):
+        termios.tcflow(self.slave, termios.TCOON)
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        os.close(self.master)
+        os.close(self.slave)
+
+
+@pytest.fixture
+def open_pty(veldrak):
+    programs = []
+
+    def open_(**env):
+        programs.append(PtyProgram(veldrak, env))
+        return programs[-1]
+    yield open_
+    for program in programs:
+        program.close()
+
+
+LINE_LETTERS = set(b"lqkxmjtuvwn")
+
+
+def test_c_locale_output_is_ascii_with_line_drawing(open_pty):
+    output = open_pty(LC_ALL="C", TERM="xterm-256color").open_main_menu()
+    assert max(output) < 0x80
+    # Every stretch in the line-drawing set holds line letters only (curses
+    # at times switches in and out around a change of colour alone).
+    stretches = [re.sub(rb"\x1b\[[0-9;]*[A-Za-z]", b"", stretch) for stretch
+                 in re.findall(rb"\x1b\(0(.*?)\x1b\(B", output, re.S)]
+    assert all(set(letters) <= LINE_LETTERS for letters in stretches)
+    assert sum(1 for letters in stretches if letters) >= 40
+    assert b"MAIN MENU" in output and b"(w/ 90o K Known)" in output
+
+
+def test_utf8_locale_output_keeps_unicode_boxes(open_pty):
+    output = open_pty(LANG="C.UTF-8", TERM="xterm-256color").open_main_menu()
+    assert b"\x1b(0" not in output and b"\x0e" not in output
+    assert "╔══".encode() in output and "(w/ 90° K Known)".encode() in output
+
+
+@pytest.mark.parametrize("case", ["idle", "writing", "second_signal"])
+def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
+    program = open_pty(LANG="C.UTF-8", TERM="xterm-256color")
+    program.open_main_menu()
+    # The terminal stops taking output, as a paused line or a stalled
+    # connection does.
+    termios.tcflow(program.slave, termios.TCOOFF)
+    if case == "writing":
+        os.write(program.master, b"q")  # the bell and a redraw
+        poll(program.blocked_writing, "the program blocked in a write")
+    sent = time.monotonic()
+    program.process.send_signal(signal.SIGTERM)
+    if case == "second_signal":
+        program.process.send_signal(signal.SIGTERM)
+    status = program.process.wait(timeout=TIMEOUT)
+    assert time.monotonic() - sent < 1.0
+    assert status == -signal.SIGTERM  # 143 in the shell
+    assert termios.tcgetattr(program.slave) == program.modes

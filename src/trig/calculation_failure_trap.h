@@ -1,0 +1,57 @@
+#ifndef VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+#define VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+
+#include "console/console.h"
+#include "console/fault.h"
+
+namespace veldrak {
+
+// The recovery in force while the trigonometry menu runs. The triangle
+// routines run each of their steps through it: a step either completes or,
+// at its first fault, stores nothing; the failure is shown and the routine
+// goes on with its next step, reading the unchanged value.
+class CalculationFailureTrap {
+ public:
+  virtual ~CalculationFailureTrap() = default;
+
+  // One step that does something other than store a single value.
+  template <typename Action>
+  void Step(Action&& action) {
+    try {
+      action();
+    } catch (const Fault& fault) {
+      Failed(fault);
+    }
+  }
+
+  // One step that stores one value: `target` gets the result of `compute`,
+  // or keeps what it had when that faults or leaves the double range.
+  template <typename Compute>
+  void Step(double& target, Compute&& compute) {
+    Step([&] { target = CheckedResult(compute()); });
+  }
+
+  // A routine's own check rejected the data.
+  virtual void NotATriangle() = 0;
+
+ protected:
+  virtual void Failed(const Fault& fault) = 0;
+};
+
+// The trap as the user meets it: the "not a triangle" message screen in the
+// active text window, for a fault and for a rejected triangle alike.
+class ScreenFailureTrap final : public CalculationFailureTrap {
+ public:
+  explicit ScreenFailureTrap(Console& console) : console_(console) {}
+  void NotATriangle() override;
+
+ protected:
+  void Failed(const Fault& fault) override;
+
+ private:
+  Console& console_;
+};
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_

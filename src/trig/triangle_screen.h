@@ -1,0 +1,49 @@
+#ifndef VELDRAK_TRIG_TRIANGLE_SCREEN_H_
+#define VELDRAK_TRIG_TRIANGLE_SCREEN_H_
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "console/console.h"
+#include "shell/calculator_frame.h"
+#include "trig/calculation_failure_trap.h"
+#include "trig/triangle_values.h"
+
+namespace veldrak {
+
+// What the two triangle solvers share on screen: their opening, the
+// diagram choice, the prompts and the results.
+
+// Rows 8-16: where the labels lie on the figure.
+using TriangleDiagram = std::array<std::string_view, 9>;
+
+// The solver's title box on rows 5-7 and the hints for the diagram choice,
+// the first hint at (20, hint_column), the others centred under it.
+void OpenTriangleSolver(Console& console, TextLines title, int hint_column);
+
+// Shows the diagrams in turn on SPACE until ENTER (true: go on with the
+// diagram left on screen) or ESC (false: the solver has left). Other keys
+// ring the bell.
+bool ChooseOrientation(Console& console,
+                       std::span<const TriangleDiagram> diagrams);
+
+// Rows 18-25, cleared, for the prompts.
+void OpenPrompts(Console& console);
+
+// A side prompt: a negative side is made positive. True when the side is
+// known (greater than 0). A fault in the entry leaves the side as it was.
+bool ReadSide(Console& console, CalculationFailureTrap& trap,
+              std::string_view prompt, double& side);
+// An angle prompt: the angle as typed; true when it is greater than 0.
+bool ReadAngle(Console& console, CalculationFailureTrap& trap,
+               std::string_view prompt, double& angle);
+
+// The six values under the diagram (angle A as the fixed right angle where
+// `right_angle_at_A`), then any key, and the solver leaves.
+void ShowTriangleResults(Console& console, const TriangleValues& v,
+                         bool right_angle_at_A);
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_TRIG_TRIANGLE_SCREEN_H_

@@ -1,0 +1,48 @@
+#include "trig/trigonometry_menu.h"
+
+#include <string_view>
+
+#include "shell/calculator_frame.h"
+#include "trig/calculation_failure_trap.h"
+#include "trig/oblique_triangle_solver.h"
+#include "trig/right_triangle_solver.h"
+#include "trig/triangle_values.h"
+
+namespace veldrak {
+
+void TrigonometryMenu(Console& console) {
+  // Armed for exactly as long as the menu runs.
+  ScreenFailureTrap trap(console);
+  TriangleValues values;
+  OpenFirstLevel(console,
+                 {"                        ╔═════════════════════════════╗",
+                  "                        ║   TRIGONOMETRY CALCULATOR   ║",
+                  "                        ╚═════════════════════════════╝"});
+  constexpr std::string_view kEmptyBoxLine =
+      "                    ║                                      ║";
+  RunSelectionMenu(
+      console,
+      [&] {
+        console.PrintLine();
+        for (
+            std::string_view line : TextLines{
+                "                              ╔══════════════════╗",
+                "                    ╔═════════╣ TYPE OF TRIANGLE ╠═════════╗",
+                "                    ║         ╚══════════════════╝         ║",
+                kEmptyBoxLine,
+                "                    ║        <1>    Right                  ║",
+                "                    ║        <2>    Oblique                ║",
+                kEmptyBoxLine,
+                "                    ║      <ENTER>  EXIT TO MAIN MENU      ║",
+                kEmptyBoxLine,
+                "                    ╚══════════════════════════════════════╝"}) {
+          console.PrintLine(line);
+        }
+        console.Locate(24, 3);
+        console.PrintLine();
+      },
+      {{"1", [&](Console&) { RightTriangleSolver(console, values, trap); }},
+       {"2", [&](Console&) { ObliqueTriangleSolver(console, values, trap); }}});
+}
+
+}  // namespace veldrak

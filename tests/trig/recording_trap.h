@@ -1,0 +1,30 @@
+#ifndef VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+#define VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+
+#include <string>
+#include <vector>
+
+#include "console/fault.h"
+#include "trig/calculation_failure_trap.h"
+
+namespace veldrak::testing {
+
+// The trap without a screen: each message is noted as "check" (a routine
+// rejected the data) or as the fault's text.
+inline const std::string kCheck = "check";
+inline const std::string kDivision = "Division by zero";
+inline const std::string kOverflow = "Overflow";
+inline const std::string kIllegal = "Illegal function call";
+
+class RecordingTrap : public CalculationFailureTrap {
+ public:
+  void NotATriangle() override { messages.push_back("check"); }
+  std::vector<std::string> messages;
+
+ protected:
+  void Failed(const Fault& fault) override { messages.push_back(fault.what()); }
+};
+
+}  // namespace veldrak::testing
+
+#endif  // VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
