@@ -34,17 +34,18 @@ void BendAllowanceCalculator(Console& console) {
                 PrintResult(console, 12, 9, "       BEND ALLOWANCE =  ##.####",
                             BA);
               },
-          .sub_menu_row = 17,
-          .sub_menu_column = 7,
           .sub_menu =
-              {"      ╔══════════════════════ SUB MENU ═══════════════════════╗",
-               "      ║    <1>    New Moving Angle                            ║",
-               "      ║    <2>    New Inside Radius & Moving Angle            ║",
-               "      ║    <3>    New Material, Inside Radius & Moving Angle  ║",
-               "      ║  <ENTER>  EXIT TO MAIN MENU                           ║",
-               "      ╚═══════════════════════════════════════════════════════╝"},
-          .park_column = 3,
-          .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+              {.row = 17,
+               .column = 7,
+               .lines =
+                   {"      ╔══════════════════════ SUB MENU ═══════════════════════╗",
+                    "      ║    <1>    New Moving Angle                            ║",
+                    "      ║    <2>    New Inside Radius & Moving Angle            ║",
+                    "      ║    <3>    New Material, Inside Radius & Moving Angle  ║",
+                    "      ║  <ENTER>  EXIT TO MAIN MENU                           ║",
+                    "      ╚═══════════════════════════════════════════════════════╝"},
+               .park_column = 3,
+               .restarts = {{"1", 2}, {"2", 1}, {"3", 0}}},
       });
 }
 

@@ -53,17 +53,18 @@ void KFactorCalculator(Console& console) {
                 PrintResult(console, 12, 9, "              K-FACTOR =  ##.####",
                             bend.K);
               },
-          .sub_menu_row = 17,
-          .sub_menu_column = 9,
           .sub_menu =
-              {"           ╔═══════════════ SUB MENU ════════════════╗",
-               "           ║    <1>    New Angle                     ║",
-               "           ║    <2>    New Radius & Angle            ║",
-               "           ║    <3>    New Material, Radius & Angle  ║",
-               "           ║  <ENTER>  EXIT TO MAIN MENU             ║",
-               "           ╚═════════════════════════════════════════╝"},
-          .park_column = 3,
-          .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+              {.row = 17,
+               .column = 9,
+               .lines =
+                   {"           ╔═══════════════ SUB MENU ════════════════╗",
+                    "           ║    <1>    New Angle                     ║",
+                    "           ║    <2>    New Radius & Angle            ║",
+                    "           ║    <3>    New Material, Radius & Angle  ║",
+                    "           ║  <ENTER>  EXIT TO MAIN MENU             ║",
+                    "           ╚═════════════════════════════════════════╝"},
+               .park_column = 3,
+               .restarts = {{"1", 2}, {"2", 1}, {"3", 0}}},
       });
 }
 

@@ -33,14 +33,16 @@ void RadiusCalculator(Console& console) {
                 PrintResult(console, 12, 11, "          BEND RADIUS = ##.####",
                             R);
               },
-          .sub_menu_row = 19,
-          .sub_menu_column = 7,
-          .sub_menu = {"               ╔═════════════ SUB MENU ═════════════╗",
-                       "               ║       <1>    Restart               ║",
-                       "               ║     <ENTER>  EXIT TO MAIN MENU     ║",
-                       "               ╚════════════════════════════════════╝"},
-          .park_column = 3,
-          .restarts = {{"1", 0}},
+          .sub_menu =
+              {.row = 19,
+               .column = 7,
+               .lines =
+                   {"               ╔═════════════ SUB MENU ═════════════╗",
+                    "               ║       <1>    Restart               ║",
+                    "               ║     <ENTER>  EXIT TO MAIN MENU     ║",
+                    "               ╚════════════════════════════════════╝"},
+               .park_column = 3,
+               .restarts = {{"1", 0}}},
       });
 }
 

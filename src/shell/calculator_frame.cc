@@ -40,7 +40,19 @@ void LeaveSecondLevel(Console& console) {
 }
 
 double ReadEntry(Console& console, std::string_view prompt) {
-  return EvaluateEntry(console, console.LineInput(prompt));
+  return EvaluateEntry(console, ReadLine(console, prompt));
+}
+
+std::string ReadLine(Console& console, std::string_view prompt) {
+  return console.LineInput(prompt);
+}
+
+double ReadClearEvaluate(Console& console, int row, int column,
+                         std::string_view prompt) {
+  console.Locate(row, column);
+  const std::string line = ReadLine(console, prompt);
+  console.ClearWindow();
+  return EvaluateEntry(console, line);
 }
 
 double PromptStep(Console& console, int row, int column,
@@ -56,7 +68,19 @@ void PrintResult(Console& console, int row, int column,
   console.PrintUsing(picture, value);
 }
 
+void PrintResults(Console& console, std::initializer_list<ResultLine> lines) {
+  for (const ResultLine& line : lines) {
+    PrintResult(console, line.row, line.column, line.picture, line.value);
+  }
+}
+
 void PrintBox(Console& console, int first_row, int column, TextLines lines) {
+  PrintBox(console, first_row, column,
+           std::span<const std::string_view>(lines.begin(), lines.size()));
+}
+
+void PrintBox(Console& console, int first_row, int column,
+              std::span<const std::string_view> lines) {
   int row = first_row;
   for (std::string_view line : lines) {
     console.Locate(row++, column);
@@ -76,36 +100,50 @@ void PressAnyKeyToContinue(Console& console) {
   console.PollUntilKey();
 }
 
-void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
-  std::size_t first = 0;
+void RunPrompts(Console& console, std::span<const Prompt> prompts,
+                std::size_t first) {
+  for (const Prompt& prompt : prompts.subspan(first)) {
+    if (prompt.plain_number) {
+      console.ClearWindow();
+      console.Locate(prompt.row, prompt.column);
+      *prompt.value = console.InputNumber(prompt.text);
+    } else {
+      *prompt.value =
+          PromptStep(console, prompt.row, prompt.column, prompt.text);
+    }
+  }
+}
+
+std::optional<std::size_t> RunSubMenu(Console& console,
+                                      const std::function<void()>& show_results,
+                                      const SubMenu& menu, Level level) {
   for (;;) {
-    for (std::size_t i = first; i < steps.prompts.size(); ++i) {
-      const Prompt& prompt = steps.prompts.begin()[i];
-      if (prompt.plain_number) {
-        console.ClearWindow();
-        console.Locate(prompt.row, prompt.column);
-        *prompt.value = console.InputNumber(prompt.text);
-      } else {
-        *prompt.value =
-            PromptStep(console, prompt.row, prompt.column, prompt.text);
-      }
-    }
-    steps.compute();
-    first = steps.prompts.size();
-    while (first == steps.prompts.size()) {
-      steps.show_results();
-      PrintBox(console, steps.sub_menu_row, steps.sub_menu_column,
-               steps.sub_menu);
-      const std::string key = ParkAndWaitKey(console, steps.park_column);
-      if (IsLeaveKey(key)) {
+    show_results();
+    PrintBox(console, menu.row, menu.column, menu.lines);
+    const std::string key = ParkAndWaitKey(console, menu.park_column);
+    if (IsLeaveKey(key)) {
+      if (level == Level::kFirst) {
         LeaveFirstLevel(console);
-        return;
+      } else {
+        LeaveSecondLevel(console);
       }
-      for (const Restart& restart : steps.restarts) {
-        if (restart.key == key) first = restart.first_prompt;
-      }
-      if (first == steps.prompts.size()) console.Beep();
+      return std::nullopt;
     }
+    for (const Restart& restart : menu.restarts) {
+      if (restart.key == key) return restart.first_prompt;
+    }
+    console.Beep();
+    if (menu.after_other_key == Redraw::kAfterClear) console.ClearWindow();
+  }
+}
+
+void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
+  std::optional<std::size_t> first = 0;
+  while (first) {
+    RunPrompts(console, steps.prompts, *first);
+    steps.compute();
+    first =
+        RunSubMenu(console, steps.show_results, steps.sub_menu, steps.level);
   }
 }
 

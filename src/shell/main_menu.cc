@@ -7,6 +7,7 @@
 #include "bend/k_factor_calculator.h"
 #include "bend/radius_calculator.h"
 #include "console/keys.h"
+#include "partsize/part_size_menu.h"
 #include "shell/calculator_frame.h"
 #include "trig/trigonometry_menu.h"
 #include "utilities/countersink_calculator.h"
@@ -20,10 +21,11 @@ namespace {
 
 // The calculators behind the menu's keys.
 const MenuChoice kChoices[] = {
-    {"1", KFactorCalculator},     {"2", BendAllowanceCalculator},
-    {"3", RadiusCalculator},      {"5", TrigonometryMenu},
-    {"6", CountersinkCalculator}, {"7", PerforatedOpenArea},
-    {"8", MetricConverter},       {"9", GaugeTable},
+    {"1", KFactorCalculator},  {"2", BendAllowanceCalculator},
+    {"3", RadiusCalculator},   {"4", PartSizeMenu},
+    {"5", TrigonometryMenu},   {"6", CountersinkCalculator},
+    {"7", PerforatedOpenArea}, {"8", MetricConverter},
+    {"9", GaugeTable},
 };
 
 constexpr std::string_view kBlankBoxLine =

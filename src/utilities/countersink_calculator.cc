@@ -17,10 +17,13 @@ void CountersinkCalculator(Console& console) {
           .prompts = {{8, 9, "  ENTER MATERIAL THICKNESS  ", &T},
                       {8, 9, "  ENTER INCLUDED ANGLE OF COUNTERSINK  ", &A},
                       {8, 9, "  ENTER COUNTERSINK DIAMETER  ", &D}},
-          .compute = [&] { M = MinimumThruDiameter(T, A, D); },
+          .compute =
+              [&] {
+                M = MinimumThruDiameter(T, A, D);
+                console.ClearWindow();
+              },
           .show_results =
               [&] {
-                console.ClearWindow();
                 PrintResult(console, 8, 3,
                             "           MATERIAL THICKNESS =  ##.####", T);
                 PrintResult(console, 9, 3,
@@ -30,17 +33,19 @@ void CountersinkCalculator(Console& console) {
                 PrintResult(console, 12, 3,
                             "        MINIMUM THRU DIAMETER =  ##.####", M);
               },
-          .sub_menu_row = 17,
-          .sub_menu_column = 7,
           .sub_menu =
-              {"       ╔═════════════════════ SUB MENU ══════════════════════╗",
-               "       ║    <1>    New Diameter                              ║",
-               "       ║    <2>    New Diameter & Angle                      ║",
-               "       ║    <3>    New Material Thickness, Diameter & Angle  ║",
-               "       ║  <ENTER>  EXIT TO MAIN MENU                         ║",
-               "       ╚═════════════════════════════════════════════════════╝"},
-          .park_column = 7,
-          .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+              {.row = 17,
+               .column = 7,
+               .lines =
+                   {"       ╔═════════════════════ SUB MENU ══════════════════════╗",
+                    "       ║    <1>    New Diameter                              ║",
+                    "       ║    <2>    New Diameter & Angle                      ║",
+                    "       ║    <3>    New Material Thickness, Diameter & Angle  ║",
+                    "       ║  <ENTER>  EXIT TO MAIN MENU                         ║",
+                    "       ╚═════════════════════════════════════════════════════╝"},
+               .park_column = 7,
+               .restarts = {{"1", 2}, {"2", 1}, {"3", 0}},
+               .after_other_key = Redraw::kAfterClear},
       });
 }
 
