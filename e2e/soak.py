@@ -95,7 +95,8 @@ class Run:
         self.stderr_path = stderr_path
         env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
         env.pop("LC_ALL", None)
-        env.setdefault("ASAN_OPTIONS", "exitcode=86")
+        # The program's own crash handler would hide the sanitizer's report.
+        env.setdefault("ASAN_OPTIONS", "exitcode=86:allow_user_segv_handler=0")
         env.setdefault("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1")
         with open(stderr_path, "wb") as err:
             self.process = subprocess.Popen(
