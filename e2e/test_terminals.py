@@ -208,3 +208,49 @@ def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
     assert time.monotonic() - sent < 1.0
     assert status == -signal.SIGTERM  # 143 in the shell
     assert termios.tcgetattr(program.slave) == program.modes
+
+
+
+def test_ctrl_z_as_the_program_ends(veldrak):
+    """Ctrl+Z typed while the program hands the terminal back (its modes are
+    the shell's again, so the key is a stop signal) once drew on the screen
+    curses was freeing and crashed, about one end in ten. Now the stop waits
+    until the screen is gone: every end is clean."""
+    for attempt in range(25):
+        master, slave = pty.openpty()
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        modes = termios.tcgetattr(slave)
+        process = subprocess.Popen(
+            [veldrak], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
+            env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+                 "LANG": "C.UTF-8", "TERM": "xterm-256color"},
+            start_new_session=True,
+            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        output = b""
+
+        def read_until(pattern):
+            nonlocal output
+            deadline = time.monotonic() + TIMEOUT
+            while not re.search(pattern, output):
+                assert time.monotonic() < deadline, f"waiting for {pattern!r}"
+                if select.select([master], [], [], 0.05)[0]:
+                    output += os.read(master, 65536)
+        read_until(rb"Press any key to continue")
+        os.write(master, b"x")
+        read_until(rb"\d\d:\d\d:\d\d")
+        os.write(master, b"Q")
+        read_until(rb"Press any key to exit")
+        time.sleep(0.4)  # past the pause that drops keys typed before it
+        os.write(master, b"x")
+        for _ in range(200):  # Ctrl+Z over and over while it ends
+            if process.poll() is not None:
+                break
+            os.write(master, b"\x1a")
+            time.sleep(0.0002)
+        status = process.wait(timeout=TIMEOUT)
+        stderr = process.stderr.read()
+        process.stderr.close()
+        assert (status, stderr) == (0, b""), f"end {attempt + 1}"
+        assert termios.tcgetattr(slave) == modes, f"modes after end {attempt + 1}"
+        os.close(master)
+        os.close(slave)

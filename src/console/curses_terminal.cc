@@ -122,9 +122,29 @@ void BlankScreen() {
   refresh();
 }
 
+// ncurses' own SIGTSTP and SIGWINCH handlers redraw the screen. While the
+// screen is taken down they must not run (a Ctrl+Z then drew on a freed
+// screen), so they are held off and, once curses is left, put back to the
+// defaults: a stop that came meanwhile takes effect on a restored terminal.
+void ReleaseCursesSignals(const sigset_t& held) {
+  for (int signal_number : {SIGTSTP, SIGWINCH}) {
+    struct sigaction action;
+    sigaction(signal_number, nullptr, &action);
+    if (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN) {
+      SetHandler(signal_number, SIG_DFL);
+    }
+  }
+  sigprocmask(SIG_SETMASK, &held, nullptr);
+}
+
 // The one way out of curses mode, for every path that ends the program.
 void RestoreTerminal() {
   if (g_screen != nullptr && !isendwin()) {
+    sigset_t curses_signals, held;
+    sigemptyset(&curses_signals);
+    sigaddset(&curses_signals, SIGTSTP);
+    sigaddset(&curses_signals, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &curses_signals, &held);
     BlankScreen();
     curs_set(1);
     endwin();
@@ -134,6 +154,7 @@ void RestoreTerminal() {
       putp(tigetstr("home"));
       std::fflush(stdout);
     }
+    ReleaseCursesSignals(held);
   }
   g_restore_length = 0;
 }
