@@ -5,6 +5,31 @@
 
 namespace veldrak {
 
+namespace {
+
+void ShowResults(Console& console, double T, double R, double A,
+                 const KFactorBend& bend) {
+  PrintResult(console, 8, 9, "    MATERIAL THICKNESS =  ##.####", T);
+  PrintResult(console, 9, 9, "           BEND RADIUS =  ##.####", R);
+  PrintResult(console, 10, 9, "            BEND ANGLE = ###.####", A);
+  // Row 12 carries up to three items; each later picture's leading blanks
+  // cover only the blanks of the one before.
+  if (A > 90) {
+    PrintResult(console, 12, 21,
+                "                                      X-(R+T) = #.####",
+                bend.XR);
+  }
+  if (A != 90) {
+    PrintResult(console, 12, 9,
+                "                                     X = #.####", bend.X);
+    PrintResult(console, 13, 9,
+                "                                     Z = #.####", bend.Z);
+  }
+  PrintResult(console, 12, 9, "              K-FACTOR =  ##.####", bend.K);
+}
+
+}  // namespace
+
 void KFactorCalculator(Console& console) {
   OpenFirstLevel(console,
                  {"                          ╔═════════════════════════╗",
@@ -26,33 +51,7 @@ void KFactorCalculator(Console& console) {
                 // zeros, never the values of an earlier bend.
                 bend = A >= 180 ? KFactorBend{} : KFactorBendValues(T, R, A);
               },
-          .show_results =
-              [&] {
-                PrintResult(console, 8, 9, "    MATERIAL THICKNESS =  ##.####",
-                            T);
-                PrintResult(console, 9, 9, "           BEND RADIUS =  ##.####",
-                            R);
-                PrintResult(console, 10, 9, "            BEND ANGLE = ###.####",
-                            A);
-                // Row 12 carries up to three items; each later picture's
-                // leading blanks cover only the blanks of the one before.
-                if (A > 90) {
-                  PrintResult(
-                      console, 12, 21,
-                      "                                      X-(R+T) = #.####",
-                      bend.XR);
-                }
-                if (A != 90) {
-                  PrintResult(console, 12, 9,
-                              "                                     X = #.####",
-                              bend.X);
-                  PrintResult(console, 13, 9,
-                              "                                     Z = #.####",
-                              bend.Z);
-                }
-                PrintResult(console, 12, 9, "              K-FACTOR =  ##.####",
-                            bend.K);
-              },
+          .show_results = [&] { ShowResults(console, T, R, A, bend); },
           .sub_menu =
               {.row = 17,
                .column = 9,
