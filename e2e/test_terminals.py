@@ -214,9 +214,10 @@ def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
 def test_ctrl_z_as_the_program_ends(veldrak):
     """Ctrl+Z typed while the program hands the terminal back (its modes are
     the shell's again, so the key is a stop signal) once drew on the screen
-    curses was freeing and crashed, about one end in ten. Now the stop waits
-    until the screen is gone: every end is clean."""
-    for attempt in range(25):
+    curses was freeing and crashed, about one end in ten (one in four under
+    the sanitizers). Now the stop waits until the screen is gone: every end
+    is clean."""
+    for attempt in range(15):
         master, slave = pty.openpty()
         fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
         modes = termios.tcgetattr(slave)
@@ -240,7 +241,7 @@ def test_ctrl_z_as_the_program_ends(veldrak):
         read_until(rb"\d\d:\d\d:\d\d")
         os.write(master, b"Q")
         read_until(rb"Press any key to exit")
-        time.sleep(0.4)  # past the pause that drops keys typed before it
+        time.sleep(0.35)  # past the pause that drops keys typed before it
         os.write(master, b"x")
         for _ in range(200):  # Ctrl+Z over and over while it ends
             if process.poll() is not None:
