@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ using testing::ScriptTerminal;
 const std::string kBlankBoxLine =
     "  ║                                     │                                    ║";
 
-// The main menu as drawn, before the first clock update.
+// The main menu as drawn, the clock with it.
 std::vector<std::string> MainMenuRows(const std::string& date,
                                       const std::string& clock) {
   return {
@@ -51,7 +52,7 @@ std::vector<std::string> MainMenuRows(const std::string& date,
       Padded(kBlankBoxLine),
       "  ╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤═════╣  ",
       "  ║     │ " + date + " │  Choose 1-8; (Q) or (ENTER) to exit  │ " +
-          (clock.empty() ? std::string(8, ' ') : clock) + " │     ║  ",
+          clock + " │     ║  ",
       "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝  ",
       Padded(""),
   };
@@ -82,8 +83,8 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
   terminal_.Type("x").Idle(3).Type("Q").Type("k");
   RunProgram(console_);
   const auto& shots = terminal_.snapshots();
-  // Waits: title, menu (no clock yet), then one per idle tick.
-  ExpectScreen(shots[1], MainMenuRows("03-14-2026", ""));
+  // Waits: title, menu, then one per idle tick.
+  ExpectScreen(shots[1], MainMenuRows("03-14-2026", "09:26:53"));
   // Each idle tick moves the script's clock on by a second.
   ExpectScreen(shots[2], MainMenuRows("03-14-2026", "09:26:54"));
   EXPECT_EQ(Row(shots[3], 23), MainMenuRows("03-14-2026", "09:26:55")[22]);
@@ -92,15 +93,38 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
 }
 
 TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
-  terminal_.Type("x").Idle();
-  for (std::string_view key : {"q", "0", "a", "Z"}) terminal_.Key(key);
+  using namespace std::chrono;
+  terminal_.SetClock(local_days{year{2026} / 3 / 14} + hours(23) + minutes(59) +
+                     seconds(59));
+  terminal_.Type("x").Idle().Mark("after midnight").Type("q");
+  terminal_.Mark("redrawn").Type("0").Mark("a").Type("a").Mark("Z").Type("Z");
   terminal_.Key(keys::kUp).Key(std::string_view("\0;", 2)).Type("Q").Type("k");
   RunProgram(console_);
   EXPECT_EQ(terminal_.bells().size(), 6u);
-  // After a bell the clock cell is blank again: the menu was redrawn.
-  const auto& shots = terminal_.snapshots();
-  ExpectScreen(shots[3], MainMenuRows("03-14-2026", ""));
+  // The date is written only when the menu is drawn: the new day shows
+  // once a wrong key has redrawn it.
+  ExpectScreen(terminal_.At("after midnight"),
+               MainMenuRows("03-14-2026", "00:00:00"));
+  ExpectScreen(terminal_.At("redrawn"), MainMenuRows("03-15-2026", "00:00:00"));
   ExpectScreen(console_.screen(), std::vector<std::string>(kRows, Padded("")));
+}
+
+TEST_F(ShellTest, AWrongKeyLeavesTheMenuScreenAsItWas) {
+  // Nothing but the bell has to reach the terminal.
+  terminal_.Type("x").Idle().Mark("before").Type("a").Mark("after").Type("Q");
+  terminal_.Type("k");
+  RunProgram(console_);
+  EXPECT_EQ(terminal_.BellsBetween("before", "after"), 1u);
+  const Screen& before = terminal_.At("before");
+  const Screen& after = terminal_.At("after");
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      ASSERT_EQ(before.At(row, column), after.At(row, column))
+          << "row " << row << ", column " << column;
+    }
+  }
+  // The cursor is hidden, so where it stands sends nothing.
+  EXPECT_FALSE(after.cursor_visible());
 }
 
 TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
@@ -109,7 +133,7 @@ TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
   const auto& shots = terminal_.snapshots();
   EXPECT_EQ(Row(shots[2], 2), At(36, "GAUGE TABLE"));
   // The "Q" that closed the table did not quit: the menu came back.
-  ExpectScreen(shots[4], MainMenuRows("03-14-2026", ""));
+  ExpectScreen(shots[4], MainMenuRows("03-14-2026", "09:26:54"));
   EXPECT_TRUE(terminal_.bells().empty());
 }
 
