@@ -178,10 +178,9 @@ std::string Console::WaitKey() { return ReadKey(false).substr(0, 1); }
 
 std::string Console::PollKey() { return ReadKey(true); }
 
-void Console::PollUntilKey() {
-  while (PollKey().empty()) {
-  }
-}
+// Nothing on these screens changes while they wait, so the wait sleeps in
+// the kernel until a key comes instead of polling.
+void Console::PollUntilKey() { ReadKey(false); }
 
 void Console::Beep() { terminal_.Beep(); }
 

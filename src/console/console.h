@@ -43,7 +43,7 @@ class Console {
   // The waiting key, or "" when there is none. In the real terminal it
   // waits for a key at most until the clock's next change.
   std::string PollKey();
-  // PollKey until a key comes; the key is dropped.
+  // Waits for a key, as PollKey would until one comes; the key is dropped.
   void PollUntilKey();
   void Beep();
 
