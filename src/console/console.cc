@@ -57,7 +57,9 @@ void Console::Locate(int row, int column) {
 }
 
 void Console::PrintText(std::string_view text) {
-  for (char ch : Utf8ToCp437(text)) screen_.Put(static_cast<std::uint8_t>(ch));
+  for (char ch : cp437_.Convert(text)) {
+    screen_.Put(static_cast<std::uint8_t>(ch));
+  }
 }
 
 void Console::PrintLine(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -62,6 +63,7 @@ class Console {
 
   Terminal& terminal_;
   Screen screen_;
+  Cp437Texts cp437_;
   bool last_poll_empty_ = false;
 };
 
