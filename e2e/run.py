@@ -11,14 +11,19 @@ polls the pane until the expected text shows up, with a timeout.
 """
 
 import datetime
+import fcntl
 import os
+import pty
 import re
+import select
 import shlex
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 import traceback
 
@@ -844,6 +849,54 @@ def test_ctrl_c_while_typing_ends_with_break():
         status, stderr = press_until_end(pane)
         check_equal((status, stderr), (130, ""), "status, stderr after Ctrl+C")
         pane.check_terminal_restored()
+
+
+def pty_output(fd, quiet):
+    """Everything the program writes until `quiet` seconds pass silently."""
+    out = b""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if not select.select([fd], [], [], quiet)[0]:
+            return out
+        try:
+            data = os.read(fd, 65536)
+        except OSError:
+            return out
+        if not data:
+            return out
+        out += data
+    raise Failure("the program never stopped writing")
+
+
+def test_wrong_key_sends_only_the_bell():
+    """Bytes, not the screen: the real terminal gets the bell and nothing
+    else, in a pseudo-terminal of each type."""
+    for term in ("xterm-256color", "tmux-256color"):
+        pid, fd = pty.fork()
+        if pid == 0:
+            fcntl.ioctl(0, termios.TIOCSWINSZ,
+                        struct.pack("HHHH", HEIGHT, WIDTH, 0, 0))
+            env = {k: v for k, v in os.environ.items() if k != "ESCDELAY"}
+            env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+            os.execve(BINARY, [BINARY], env)
+        try:
+            check(b"Press any key" in pty_output(fd, 0.3), "the title screen")
+            os.write(fd, b" ")
+            check(b"MAIN MENU" in pty_output(fd, 0.3), "the main menu")
+            for _ in range(5):
+                # The clock changes on the half second; a try that spans
+                # such a change does not count.
+                started = time.time()
+                os.write(fd, b"x")
+                answer = pty_output(fd, 0.2)
+                if int(time.time() - 0.5) == int(started - 0.5):
+                    break
+            check_equal(answer, b"\x07", f"bytes for a wrong key ({term})")
+        finally:
+            os.kill(pid, signal.SIGTERM)
+            pty_output(fd, 0.1)
+            os.waitpid(pid, 0)
+            os.close(fd)
 
 
 TESTS = [value for name, value in list(globals().items())
