@@ -350,6 +350,7 @@ def print_table(term, ours, theirs):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
+    sys.stdout.reconfigure(line_buffering=True)
     binary = os.path.abspath(sys.argv[1])
     runs = env_number("VELDRAK_BENCH_RUNS", 5)
     idle = env_number("VELDRAK_BENCH_IDLE", 20.0)
