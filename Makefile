@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test build sanitize fuzz soak clean
+.PHONY: run test build sanitize fuzz soak bench clean
 
 # Builds only the program and starts it. A fault report (1) or *Break*
 # (130) is a way the program ends, not a failure of make.
@@ -61,3 +61,11 @@ install: build
 # The Debian package, $(BUILD)/veldrak_<version>_<arch>.deb.
 package: build
 	cd $(BUILD) && cpack
+
+# The micro-benchmarks (where Google Benchmark is installed), then the real
+# binary in a pseudo-terminal beside dialog; VELDRAK_BENCH_IDLE=2 (seconds)
+# and VELDRAK_BENCH_RUNS=1 make a quick run.
+bench: build
+	@if [ -x $(BUILD)/veldrak_bench ]; then $(BUILD)/veldrak_bench; \
+	else echo "no micro-benchmarks: install libbenchmark-dev and rebuild"; fi
+	python3 bench/terminal/run.py $(BUILD)/veldrak

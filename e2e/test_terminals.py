@@ -255,3 +255,50 @@ def test_ctrl_z_as_the_program_ends(veldrak):
         assert termios.tcgetattr(slave) == modes, f"modes after end {attempt + 1}"
         os.close(master)
         os.close(slave)
+
+
+def _pty_output(fd, quiet):
+    """Everything the program writes until `quiet` seconds pass silently."""
+    out = b""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if not select.select([fd], [], [], quiet)[0]:
+            return out
+        try:
+            data = os.read(fd, 65536)
+        except OSError:
+            return out
+        if not data:
+            return out
+        out += data
+    raise AssertionError("the program never stopped writing")
+
+
+@pytest.mark.parametrize("term", ["xterm-256color", "tmux-256color"])
+def test_wrong_key_sends_only_the_bell(veldrak, term):
+    """Bytes, not the screen: the real terminal gets the bell and nothing
+    else."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+        env = {k: v for k, v in os.environ.items() if k != "ESCDELAY"}
+        env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        os.execve(veldrak, [veldrak], env)
+    try:
+        assert b"Press any key" in _pty_output(fd, 0.3), "the title screen"
+        os.write(fd, b" ")
+        assert b"MAIN MENU" in _pty_output(fd, 0.3), "the main menu"
+        for _ in range(5):
+            # The clock changes on the half second; a try that spans such a
+            # change does not count.
+            started = time.time()
+            os.write(fd, b"x")
+            answer = _pty_output(fd, 0.2)
+            if int(time.time() - 0.5) == int(started - 0.5):
+                break
+        assert answer == b"\x07", f"bytes for a wrong key ({term})"
+    finally:
+        os.kill(pid, signal.SIGTERM)
+        _pty_output(fd, 0.1)
+        os.waitpid(pid, 0)
+        os.close(fd)

@@ -58,7 +58,9 @@ void Console::Locate(int row, int column) {
 }
 
 void Console::PrintText(std::string_view text) {
-  for (char ch : Utf8ToCp437(text)) screen_.Put(static_cast<std::uint8_t>(ch));
+  for (char ch : cp437_.Convert(text)) {
+    screen_.Put(static_cast<std::uint8_t>(ch));
+  }
 }
 
 void Console::PrintLine(std::string_view text) {
@@ -156,10 +158,9 @@ std::string Console::WaitKey() { return ReadKey(false).substr(0, 1); }
 
 std::string Console::PollKey() { return ReadKey(true); }
 
-void Console::PollUntilKey() {
-  while (PollKey().empty()) {
-  }
-}
+// Nothing on these screens changes while they wait, so the wait sleeps in
+// the kernel until a key comes instead of polling.
+void Console::PollUntilKey() { ReadKey(false); }
 
 void Console::Beep() { terminal_.Beep(); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "console/screen.h"
 #include "console/terminal.h"
 
@@ -43,7 +44,7 @@ class Console {
   // The waiting key, or "" when there is none. In the real terminal it
   // waits for a key at most until the clock's next change.
   std::string PollKey();
-  // PollKey until a key comes; the key is dropped.
+  // Waits for a key, as PollKey would until one comes; the key is dropped.
   void PollUntilKey();
   void Beep();
 
@@ -62,6 +63,7 @@ class Console {
 
   Terminal& terminal_;
   Screen screen_;
+  Cp437Texts cp437_;
   bool last_poll_empty_ = false;
 };
 

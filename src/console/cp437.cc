@@ -128,4 +128,20 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
+std::string_view Cp437Texts::Convert(std::string_view utf8) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char ch) {
+    return static_cast<unsigned char>(ch) < 0x80;
+  });
+  if (ascii) return utf8;
+  // Bounded: passing texts at ever new addresses must not pile up.
+  constexpr std::size_t kMaxEntries = 1024;
+  if (entries_.size() >= kMaxEntries) entries_.clear();
+  Entry& entry = entries_[utf8.data()];
+  if (entry.utf8 != utf8) {
+    entry.utf8 = utf8;
+    entry.cp437 = Utf8ToCp437(utf8);
+  }
+  return entry.cp437;
+}
+
 }  // namespace veldrak

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace veldrak {
 
@@ -18,6 +19,23 @@ void AppendUtf8(std::string& out, char32_t code_point);
 // form becomes "?".
 std::string Utf8ToCp437(std::string_view utf8);
 std::string Cp437ToUtf8(std::string_view cp437);
+
+// Screen texts are constants printed again and again: each one is
+// converted to code page 437 once, at first use, and found again by its
+// address. Its content is checked on every use, so a passing text that
+// reuses an address is converted afresh. Plain ASCII needs no conversion.
+class Cp437Texts {
+ public:
+  // The text in code page 437; valid until the next call.
+  std::string_view Convert(std::string_view utf8);
+
+ private:
+  struct Entry {
+    std::string utf8;
+    std::string cp437;
+  };
+  std::unordered_map<const char*, Entry> entries_;
+};
 
 }  // namespace veldrak
 

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -314,6 +315,9 @@ void SetModes() {
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
   nodelay(stdscr, TRUE);
+  // The screen is drawn whole before the next key is read, so curses need
+  // not poll for typed-ahead keys on every refresh.
+  typeahead(-1);
   if (has_colors()) {
     start_color();
     // White on blue is pair 0: no colour switching for the program's cells.
@@ -492,18 +496,36 @@ void CursesTerminal::InitKeys() {
 }
 
 void CursesTerminal::Present(const Screen& screen) {
-  model_ = screen;
-  if (too_small_) return;
+  // A hidden cursor's place does not show.
+  const bool cursor_same =
+      screen.cursor_visible() == cursor_visible_ &&
+      (!cursor_visible_ || (screen.cursor_row() == cursor_row_ &&
+                            screen.cursor_column() == cursor_column_));
+  // Rows the model has not changed since the last present are skipped; a
+  // model with fewer changes than that is another one, compared in full.
+  const bool every_row = !painted_ || screen.version() < shown_version_;
+  bool drawn = false;
   for (int row = 1; row <= kRows; ++row) {
+    if (!every_row && screen.row_version(row) <= shown_version_) continue;
+    Cell* shown = &shown_[(row - 1) * kColumns];
     for (int column = 1; column <= kColumns; ++column) {
       const Cell& cell = screen.At(row, column);
-      if (!painted_ || !(cell == shown_.At(row, column))) {
-        DrawCell(row, column, cell);
-      }
+      if (too_small_ || (painted_ && cell == shown[column - 1])) continue;
+      DrawCell(row, column, cell);
+      shown[column - 1] = cell;
+      drawn = true;
     }
+    // Behind the size notice nothing is drawn; the repaint after the
+    // resize draws from these cells.
+    if (too_small_) std::copy_n(&screen.At(row, 1), kColumns, shown);
   }
-  PlaceCursor(screen);
-  shown_ = screen;
+  shown_version_ = screen.version();
+  cursor_row_ = screen.cursor_row();
+  cursor_column_ = screen.cursor_column();
+  cursor_visible_ = screen.cursor_visible();
+  // Nothing new to show: not even a refresh, which costs system calls.
+  if (too_small_ || (painted_ && !drawn && cursor_same)) return;
+  PlaceCursor();
   painted_ = true;
   refresh();
 }
@@ -528,40 +550,38 @@ void CursesTerminal::ChooseGlyphs() {
 void CursesTerminal::DrawCell(int row, int column, const Cell& cell) {
   const Glyph& glyph = glyphs_[cell.ch];
   wchar_t text[2] = {glyph.ch, L'\0'};
-  bool bold = false;
-  short pair = PairFor(cell.fg, cell.bg, &bold);
+  const Pen& pen = PenFor(cell.fg, cell.bg);
   cchar_t shown;
   attr_t attributes = (glyph.line_drawing ? A_ALTCHARSET : A_NORMAL) |
-                      (bold ? A_BOLD : A_NORMAL);
-  setcchar(&shown, text, attributes, pair, nullptr);
+                      (pen.bold ? A_BOLD : A_NORMAL);
+  setcchar(&shown, text, attributes, pen.pair, nullptr);
   mvadd_wch(row - 1, column - 1, &shown);
 }
 
-short CursesTerminal::PairFor(int fg, int bg, bool* bold) {
-  *bold = false;
-  if (!has_colors()) return 0;
+const CursesTerminal::Pen& CursesTerminal::PenFor(int fg, int bg) {
   fg &= 15;
   bg &= 15;
+  Pen& pen = pens_[fg * 16 + bg];
+  if (pen.known || !has_colors()) return pen;
+  pen.known = true;
   bool bright_colors = COLORS >= 16;
-  if (fg >= 8 && !bright_colors) *bold = true;
+  pen.bold = fg >= 8 && !bright_colors;
   int curses_fg = kCursesColors[fg & 7] + (fg >= 8 && bright_colors ? 8 : 0);
   int curses_bg = kCursesColors[bg & 7] + (bg >= 8 && bright_colors ? 8 : 0);
-  if (curses_fg == COLOR_WHITE && curses_bg == COLOR_BLUE) return 0;
-  auto [it, inserted] = pairs_.try_emplace({curses_fg, curses_bg}, 0);
-  if (inserted && next_pair_ < COLOR_PAIRS &&
+  if (curses_fg == COLOR_WHITE && curses_bg == COLOR_BLUE) return pen;
+  if (next_pair_ < COLOR_PAIRS &&
       init_pair(next_pair_, curses_fg, curses_bg) == OK) {
-    it->second = next_pair_++;
+    pen.pair = next_pair_++;
   }
-  return it->second;
+  return pen;
 }
 
-void CursesTerminal::PlaceCursor(const Screen& screen) {
-  bool visible = screen.cursor_visible();
-  SetCursorShown(visible);
+void CursesTerminal::PlaceCursor() {
+  SetCursorShown(cursor_visible_);
   // A hidden cursor need not be carried back after every change.
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  int row = std::clamp(screen.cursor_row(), 1, kRows);
-  int column = std::clamp(screen.cursor_column(), 1, kColumns);
+  leaveok(stdscr, cursor_visible_ ? FALSE : TRUE);
+  int row = std::clamp(cursor_row_, 1, kRows);
+  int column = std::clamp(cursor_column_, 1, kColumns);
   move(row - 1, column - 1);
 }
 
@@ -587,12 +607,11 @@ void CursesTerminal::RepaintAll() {
   clear();  // the next refresh starts from an empty screen
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
-      DrawCell(row, column, model_.At(row, column));
+      DrawCell(row, column, shown_[(row - 1) * kColumns + column - 1]);
     }
   }
   cursor_shown_ = -1;
-  PlaceCursor(model_);
-  shown_ = model_;
+  PlaceCursor();
   painted_ = true;
   refresh();
 }
@@ -689,17 +708,25 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   std::optional<steady_clock::time_point> until;
   if (deadline) until = steady_clock::now() + (*deadline - Now());
 
+  // After a wait that brought nothing in, curses holds no key to drain.
+  bool drained = input_drained_;
+  input_drained_ = false;
   bool hung_up = false;
   for (;;) {
     ThrowIfSignalled();
-    std::string key = DrainKeys();
-    if (!key.empty()) return key;
-    if (hung_up) throw TerminalSignal{SIGHUP};
+    if (!drained) {
+      std::string key = DrainKeys();
+      if (!key.empty()) return key;
+      if (hung_up) throw TerminalSignal{SIGHUP};
+    }
 
     timespec wait{};
     if (until) {
       auto left = *until - steady_clock::now();
-      if (left <= steady_clock::duration::zero()) return "";
+      if (left <= steady_clock::duration::zero()) {
+        input_drained_ = true;
+        return "";
+      }
       auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
       wait.tv_sec = static_cast<std::time_t>(seconds.count());
       wait.tv_nsec = static_cast<long>(
@@ -715,6 +742,7 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
       ThrowIfSignalled();
       ready = ppoll(&input, 1, until ? &wait : nullptr, gate.open());
     }
+    drained = ready == 0;
     if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       hung_up = true;  // after the keys still buffered
     }

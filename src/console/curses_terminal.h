@@ -3,7 +3,7 @@
 
 #include <array>
 #include <chrono>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +37,8 @@ class CursesTerminal : public Terminal {
   CursesTerminal(const CursesTerminal&) = delete;
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
+  // Draws only the rows the model changed since the last present: meant
+  // for the program's one screen model.
   void Present(const Screen& screen) override;
   // Throws TerminalSignal when SIGTERM, SIGHUP, SIGINT or SIGQUIT arrived
   // (or the terminal hung up), BreakAtSizeNotice for Ctrl+C at the notice
@@ -72,9 +74,15 @@ class CursesTerminal : public Terminal {
   void HandleResize();
   void ShowSizeNotice();
   void RepaintAll();
+  // How cells of one palette colour pair are drawn in curses.
+  struct Pen {
+    short pair = 0;
+    bool bold = false;
+    bool known = false;
+  };
   void DrawCell(int row, int column, const Cell& cell);
-  short PairFor(int fg, int bg, bool* bold);
-  void PlaceCursor(const Screen& screen);
+  const Pen& PenFor(int fg, int bg);
+  void PlaceCursor();
   void SetCursorShown(bool shown);
 
   struct Glyph {
@@ -83,11 +91,18 @@ class CursesTerminal : public Terminal {
   };
   std::array<Glyph, 256> glyphs_{};
   std::unordered_map<int, std::string> key_texts_;
-  std::map<std::pair<int, int>, short> pairs_;
+  std::array<Pen, 256> pens_{};  // by foreground * 16 + background
   short next_pair_ = 1;
-  Screen model_;  // the last screen presented
-  Screen shown_;  // what curses holds now, when painted_
+  // The cells of the last screen presented: what curses holds, once
+  // painted_ and unless too_small_. Rows whose change count is at most
+  // shown_version_ are the same in the model.
+  std::array<Cell, kRows * kColumns> shown_;
+  std::uint64_t shown_version_ = 0;
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  bool cursor_visible_ = false;
   bool painted_ = false;
+  bool input_drained_ = false;  // the last wait ran out with curses empty
   bool too_small_ = false;
   int cursor_shown_ = -1;  // curs_set state: unknown, 0 or 1
 };

@@ -25,6 +25,7 @@ void Screen::SetWindow(int top, int bottom) {
 
 void Screen::BlankRow(int row) {
   std::fill_n(&CellAt(row, 1), kColumns, Cell{' ', fg_, bg_});
+  Touch(row);
 }
 
 void Screen::ClearWindow() {
@@ -42,6 +43,7 @@ void Screen::MoveCursor(int row, int column) {
 void Screen::Put(std::uint8_t ch) {
   if (pending_wrap_) LineEnd();
   CellAt(cursor_row_, cursor_column_) = Cell{ch, fg_, bg_};
+  Touch(cursor_row_);
   if (cursor_column_ < kColumns) {
     ++cursor_column_;
   } else {
@@ -65,12 +67,14 @@ void Screen::ScrollWindow() {
   if (window_bottom_ > window_top_) {
     std::copy(&CellAt(window_top_ + 1, 1),
               &CellAt(window_bottom_, 1) + kColumns, &CellAt(window_top_, 1));
+    for (int row = window_top_; row < window_bottom_; ++row) Touch(row);
   }
   BlankRow(window_bottom_);
 }
 
 void Screen::PutAt(int row, int column, std::uint8_t ch) {
   CellAt(row, column) = Cell{ch, fg_, bg_};
+  Touch(row);
 }
 
 }  // namespace veldrak

@@ -31,6 +31,12 @@ class Screen {
   // One row as UTF-8, all 80 columns.
   std::string RowText(int row) const;
 
+  // Every change to a row's cells counts one up; row_version is the count
+  // at the row's last change. A viewer that remembers the count it last
+  // showed need look only at rows with a higher one.
+  std::uint64_t version() const { return version_; }
+  std::uint64_t row_version(int row) const { return row_versions_[row - 1]; }
+
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
   bool pending_wrap() const { return pending_wrap_; }
@@ -72,8 +78,11 @@ class Screen {
     return cells_[(row - 1) * kColumns + (column - 1)];
   }
   void BlankRow(int row);
+  void Touch(int row) { row_versions_[row - 1] = ++version_; }
 
   std::array<Cell, kRows * kColumns> cells_;
+  std::array<std::uint64_t, kRows> row_versions_{};
+  std::uint64_t version_ = 0;
   int cursor_row_ = 1;
   int cursor_column_ = 1;
   bool pending_wrap_ = false;

@@ -66,8 +66,11 @@ void DrawMainMenu(Console& console) {
       "  ╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤═════╣");
   console.PrintText("  ║     │ ");
   console.PrintText(console.DateText());
-  console.PrintLine(
-      " │  Choose 1-8; (Q) or (ENTER) to exit  │          │     ║");
+  // The clock is drawn with the menu, so a redraw after a wrong key leaves
+  // the screen as it was and only the bell goes out.
+  console.PrintText(" │  Choose 1-8; (Q) or (ENTER) to exit  │ ");
+  console.PrintText(console.TimeText());
+  console.PrintLine(" │     ║");
   console.PrintLine(
       "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace veldrak {
 namespace {
 
@@ -22,6 +24,21 @@ TEST(Cp437Test, BoxTextAndDegreeSign) {
             "╔═╗90°");
   EXPECT_FALSE(UnicodeToCp437(U'€').has_value());
   EXPECT_EQ(Utf8ToCp437("€"), "?");
+}
+
+TEST(Cp437Test, TextsConvertedOnceStillFollowTheirContent) {
+  Cp437Texts texts;
+  EXPECT_EQ(texts.Convert("╔═╗"), "\xC9\xCD\xBB");
+  EXPECT_EQ(texts.Convert("╔═╗"), "\xC9\xCD\xBB");
+  EXPECT_EQ(texts.Convert("plain"), "plain");
+  // A buffer printed, changed and printed again at the same address.
+  std::string passing = "90°";
+  EXPECT_EQ(texts.Convert(passing), "90\xF8");
+  passing[0] = '4';
+  EXPECT_EQ(texts.Convert(passing), "40\xF8");
+  EXPECT_EQ(texts.Convert(std::string_view(passing).substr(0, 2)), "40");
+  passing = "║│";
+  EXPECT_EQ(texts.Convert(passing), "\xBA\xB3");
 }
 
 }  // namespace

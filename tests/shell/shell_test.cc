@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ using testing::ScriptTerminal;
 const std::string kBlankBoxLine =
     "  ║                                     │                                    ║";
 
-// The main menu as drawn, before the first clock update.
+// The main menu as drawn, the clock with it.
 std::vector<std::string> MainMenuRows(const std::string& date,
                                       const std::string& clock) {
   return {
@@ -53,7 +54,7 @@ std::vector<std::string> MainMenuRows(const std::string& date,
       Padded(kBlankBoxLine),
       "  ╠═════╤════════════╤══════════════════╧═══════════════════╤══════════╤═════╣  ",
       "  ║     │ " + date + " │  Choose 1-8; (Q) or (ENTER) to exit  │ " +
-          (clock.empty() ? std::string(8, ' ') : clock) + " │     ║  ",
+          clock + " │     ║  ",
       "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝  ",
       Padded(""),
   };
@@ -82,8 +83,8 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
   terminal_.Type("x").Mark("menu").Idle().Mark("first tick").Idle();
   terminal_.Mark("second tick").Idle().Type("Q").Type("k");
   RunProgram(console_);
-  // The menu before the clock is first drawn.
-  ExpectScreen(terminal_.At("menu"), MainMenuRows("03-14-2026", ""));
+  // The clock is drawn with the menu.
+  ExpectScreen(terminal_.At("menu"), MainMenuRows("03-14-2026", "09:26:53"));
   // Each idle tick moves the script's clock on by a second.
   const Screen& ticked = terminal_.At("first tick");
   ExpectScreen(ticked, MainMenuRows("03-14-2026", "09:26:54"));
@@ -94,14 +95,38 @@ TEST_F(ShellTest, MainMenuRowsAndRunningClock) {
 }
 
 TEST_F(ShellTest, WrongKeysRingAndRedrawTheWholeMenu) {
-  terminal_.Type("x").Idle().Type("q").Mark("after q");
-  for (std::string_view key : {"0", "a", "Z"}) terminal_.Key(key);
+  using namespace std::chrono;
+  terminal_.SetClock(local_days{year{2026} / 3 / 14} + hours(23) + minutes(59) +
+                     seconds(59));
+  terminal_.Type("x").Idle().Mark("after midnight").Type("q");
+  terminal_.Mark("redrawn").Type("0").Mark("a").Type("a").Mark("Z").Type("Z");
   terminal_.Key(keys::kUp).Key(std::string_view("\0;", 2)).Type("Q").Type("k");
   RunProgram(console_);
   EXPECT_EQ(terminal_.bells().size(), 6u);
-  // After a bell the clock cell is blank again: the menu was redrawn.
-  ExpectScreen(terminal_.At("after q"), MainMenuRows("03-14-2026", ""));
+  // The date is written only when the menu is drawn: the new day shows
+  // once a wrong key has redrawn it.
+  ExpectScreen(terminal_.At("after midnight"),
+               MainMenuRows("03-14-2026", "00:00:00"));
+  ExpectScreen(terminal_.At("redrawn"), MainMenuRows("03-15-2026", "00:00:00"));
   ExpectScreen(console_.screen(), Rows{});
+}
+
+TEST_F(ShellTest, AWrongKeyLeavesTheMenuScreenAsItWas) {
+  // Nothing but the bell has to reach the terminal.
+  terminal_.Type("x").Idle().Mark("before").Type("a").Mark("after").Type("Q");
+  terminal_.Type("k");
+  RunProgram(console_);
+  EXPECT_EQ(terminal_.BellsBetween("before", "after"), 1u);
+  const Screen& before = terminal_.At("before");
+  const Screen& after = terminal_.At("after");
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      ASSERT_EQ(before.At(row, column), after.At(row, column))
+          << "row " << row << ", column " << column;
+    }
+  }
+  // The cursor is hidden, so where it stands sends nothing.
+  EXPECT_FALSE(after.cursor_visible());
 }
 
 TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
@@ -110,7 +135,8 @@ TEST_F(ShellTest, NineOpensTheGaugeTableAndItsKeyIsNotPassedOn) {
   RunProgram(console_);
   ExpectRows(terminal_.At("table"), {{2, At(36, "GAUGE TABLE")}});
   // The "Q" that closed the table did not quit: the menu came back.
-  ExpectScreen(terminal_.At("menu again"), MainMenuRows("03-14-2026", ""));
+  ExpectScreen(terminal_.At("menu again"),
+               MainMenuRows("03-14-2026", "09:26:54"));
   EXPECT_TRUE(terminal_.bells().empty());
 }
 
