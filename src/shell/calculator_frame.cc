@@ -11,21 +11,17 @@ bool IsLeaveKey(std::string_view key) {
   return key == keys::kEnter || key == keys::kEsc;
 }
 
-void PrintTitle(Console& console, TextLines title) {
-  for (std::string_view line : title) console.PrintLine(line);
-}
-
 }  // namespace
 
 void OpenFirstLevel(Console& console, TextLines title) {
   console.ClearWindow();
-  PrintTitle(console, title);
+  PrintLines(console, title);
   console.SetTextWindow(5, 25);
 }
 
 void OpenSecondLevel(Console& console, TextLines title, int window_top) {
   console.ClearWindow();
-  PrintTitle(console, title);
+  PrintLines(console, title);
   console.SetTextWindow(window_top, 25);
 }
 
@@ -88,9 +84,17 @@ void PrintBox(Console& console, int first_row, int column,
   }
 }
 
-std::string ParkAndWaitKey(Console& console, int column) {
+void PrintLines(Console& console, TextLines lines) {
+  for (std::string_view line : lines) console.PrintLine(line);
+}
+
+void ParkCursor(Console& console, int column) {
   console.Locate(24, column);
   console.PrintLine();
+}
+
+std::string ParkAndWaitKey(Console& console, int column) {
+  ParkCursor(console, column);
   return console.WaitKey();
 }
 

@@ -59,8 +59,12 @@ void PrintResults(Console& console, std::initializer_list<ResultLine> lines);
 void PrintBox(Console& console, int first_row, int column, TextLines lines);
 void PrintBox(Console& console, int first_row, int column,
               std::span<const std::string_view> lines);
-// Parks the cursor (Locate (24, column) and an empty line, so it waits on
-// row 25) and waits for one key.
+// Fixed lines from the cursor down, one line each.
+void PrintLines(Console& console, TextLines lines);
+// Parks the cursor: Locate (24, column) and an empty line, so it waits on
+// row 25.
+void ParkCursor(Console& console, int column);
+// Parks the cursor and waits for one key.
 std::string ParkAndWaitKey(Console& console, int column);
 
 // "  PRESS ANY KEY TO CONTINUE..." on row 23, then any key, which is
