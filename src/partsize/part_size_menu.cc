@@ -21,26 +21,24 @@ void PartSizeMenu(Console& console) {
   RunSelectionMenu(
       console,
       [&] {
-        for (
-            std::string_view line : TextLines{
-                "                          ╔═════════════════════════╗",
-                "                 ╔════════╣  METHOD OF CALCULATION  ╠════════╗",
-                "                 ║        ╚═════════════════════════╝        ║",
-                "                 ║    <1>    Single K-Factor                 ║",
-                kFrameRow,
-                "                 ║    <2>    Multiple K-Factor               ║",
-                kFrameRow,
-                "                 ║    <3>    Single Bend Allowance           ║",
-                kFrameRow,
-                "                 ║    <4>    Multiple Bend Allowance         ║",
-                kFrameRow,
-                "                 ║    <5>    Bend Allowance & K-Factor       ║",
-                kFrameRow,
-                "                 ║  <ENTER>  EXIT TO MAIN MENU               ║",
-                kFrameRow,
-                "                 ╚═══════════════════════════════════════════╝"}) {
-          console.PrintLine(line);
-        }
+        PrintLines(
+            console,
+            {"                          ╔═════════════════════════╗",
+             "                 ╔════════╣  METHOD OF CALCULATION  ╠════════╗",
+             "                 ║        ╚═════════════════════════╝        ║",
+             "                 ║    <1>    Single K-Factor                 ║",
+             kFrameRow,
+             "                 ║    <2>    Multiple K-Factor               ║",
+             kFrameRow,
+             "                 ║    <3>    Single Bend Allowance           ║",
+             kFrameRow,
+             "                 ║    <4>    Multiple Bend Allowance         ║",
+             kFrameRow,
+             "                 ║    <5>    Bend Allowance & K-Factor       ║",
+             kFrameRow,
+             "                 ║  <ENTER>  EXIT TO MAIN MENU               ║",
+             kFrameRow,
+             "                 ╚═══════════════════════════════════════════╝"});
         // The cursor waits on row 22.
         console.PrintLine();
       },

@@ -24,22 +24,19 @@ void TrigonometryMenu(Console& console) {
       console,
       [&] {
         console.PrintLine();
-        for (
-            std::string_view line : TextLines{
-                "                              ╔══════════════════╗",
-                "                    ╔═════════╣ TYPE OF TRIANGLE ╠═════════╗",
-                "                    ║         ╚══════════════════╝         ║",
-                kEmptyBoxLine,
-                "                    ║        <1>    Right                  ║",
-                "                    ║        <2>    Oblique                ║",
-                kEmptyBoxLine,
-                "                    ║      <ENTER>  EXIT TO MAIN MENU      ║",
-                kEmptyBoxLine,
-                "                    ╚══════════════════════════════════════╝"}) {
-          console.PrintLine(line);
-        }
-        console.Locate(24, 3);
-        console.PrintLine();
+        PrintLines(
+            console,
+            {"                              ╔══════════════════╗",
+             "                    ╔═════════╣ TYPE OF TRIANGLE ╠═════════╗",
+             "                    ║         ╚══════════════════╝         ║",
+             kEmptyBoxLine,
+             "                    ║        <1>    Right                  ║",
+             "                    ║        <2>    Oblique                ║",
+             kEmptyBoxLine,
+             "                    ║      <ENTER>  EXIT TO MAIN MENU      ║",
+             kEmptyBoxLine,
+             "                    ╚══════════════════════════════════════╝"});
+        ParkCursor(console, 3);
       },
       {{"1", [&](Console&) { RightTriangleSolver(console, values, trap); }},
        {"2", [&](Console&) { ObliqueTriangleSolver(console, values, trap); }}});

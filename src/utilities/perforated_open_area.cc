@@ -85,22 +85,19 @@ void PerforatedOpenArea(Console& console) {
       console,
       [&] {
         console.PrintLine();
-        for (
-            std::string_view line : TextLines{
-                "                               ╔═════════════════╗",
-                "                     ╔═════════╣ TYPE OF PATTERN ╠═════════╗",
-                "                     ║         ╚═════════════════╝         ║",
-                kEmptyBoxLine,
-                "                     ║        <1>    Square                ║",
-                "                     ║        <2>    Staggered             ║",
-                kEmptyBoxLine,
-                "                     ║      <ENTER>  EXIT TO MAIN MENU     ║",
-                kEmptyBoxLine,
-                "                     ╚═════════════════════════════════════╝"}) {
-          console.PrintLine(line);
-        }
-        console.Locate(24, 3);
-        console.PrintLine();
+        PrintLines(
+            console,
+            {"                               ╔═════════════════╗",
+             "                     ╔═════════╣ TYPE OF PATTERN ╠═════════╗",
+             "                     ║         ╚═════════════════╝         ║",
+             kEmptyBoxLine,
+             "                     ║        <1>    Square                ║",
+             "                     ║        <2>    Staggered             ║",
+             kEmptyBoxLine,
+             "                     ║      <ENTER>  EXIT TO MAIN MENU     ║",
+             kEmptyBoxLine,
+             "                     ╚═════════════════════════════════════╝"});
+        ParkCursor(console, 3);
       },
       {{"1", SquarePatternArea}, {"2", StaggeredPatternArea}});
 }
