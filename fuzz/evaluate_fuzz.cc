@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entry/evaluate_entry.h"
+#include "plain_decimal.h"
 
 namespace {
 
@@ -79,29 +80,12 @@ class Reference {
   std::size_t pos_ = 0;
 };
 
-bool IsPlainDecimal(std::string_view text) {
-  bool point = false, digit = false, leading = true;
-  int significant = 0;
-  for (char ch : text) {
-    if (ch == '.' && !point) {
-      point = true;
-    } else if (ch >= '0' && ch <= '9') {
-      digit = true;
-      if (ch != '0') leading = false;
-      if (!leading) ++significant;
-    } else {
-      return false;
-    }
-  }
-  return digit && significant <= 18;
-}
-
 void CheckAnyText(std::string_view text) {
   const veldrak::Evaluation evaluation = veldrak::EvaluateText(text);
   if (evaluation.fault && evaluation.value != 0) std::abort();
   if (!std::isfinite(evaluation.value)) std::abort();
   if (std::signbit(evaluation.value) && evaluation.value == 0) std::abort();
-  if (IsPlainDecimal(text)) {
+  if (veldrak::fuzz::IsPlainDecimal(text)) {
     const std::string copy(text);
     if (evaluation.fault || !evaluation.warnings.empty() ||
         evaluation.value != std::strtod(copy.c_str(), nullptr)) {
@@ -112,10 +96,11 @@ void CheckAnyText(std::string_view text) {
 
 // Numbers a shop entry may hold, and some that overflow or underflow.
 constexpr std::string_view kNumbers[] = {
-    "0",    "1",     "2",     "3",      "7",     "10",      ".5",
-    "0.25", "1.5",   "12.75", "0.0625", "25.4",  "3E2",     "1E300",
-    "1D308", "9E307", "1E-300", "4E-320", "1E400", "123456789012345678",
-    "0.1",  "0.3",   "100000"};
+    "0",      "1",      "2",      "3",     "7",
+    "10",     ".5",     "0.25",   "1.5",   "12.75",
+    "0.0625", "25.4",   "3E2",    "1E300", "1D308",
+    "9E307",  "1E-300", "4E-320", "1E400", "123456789012345678",
+    "0.1",    "0.3",    "100000"};
 
 void CheckBuilt(const std::uint8_t* data, std::size_t size) {
   std::string text;
@@ -165,8 +150,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   if (data[0] & 1) {
     CheckBuilt(data + 1, size - 1);
   } else {
-    CheckAnyText(std::string_view(reinterpret_cast<const char*>(data + 1),
-                                  size - 1));
+    CheckAnyText(
+        std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
   }
   return 0;
 }

@@ -26,15 +26,38 @@ class KeyStream {
     const std::uint8_t byte = data_[pos_++];
     if (byte >= 0x20) return std::string(1, static_cast<char>(byte));
     static constexpr std::array<std::string_view, 32> kNamed = {
-        keys::kEnter,    keys::kEsc,      keys::kBackspace, keys::kTab,
-        keys::kCtrlU,    keys::kUp,       keys::kDown,      keys::kLeft,
-        keys::kRight,    keys::kHome,     keys::kEnd,       keys::kPageUp,
-        keys::kPageDown, keys::kInsert,   keys::kDelete,    keys::kCtrlLeft,
-        keys::kCtrlRight, keys::kCtrlEnd, keys::kCtrlHome,  "",
-        keys::kEnter,    keys::kEnter,    keys::kEsc,       "\x01",
-        "\x7f",          std::string_view("\0;", 2), std::string_view("\0D", 2),
-        std::string_view("\0\x85", 2), std::string_view("\0\x01", 2),
-        std::string_view("\0", 1), "\x1a", keys::kCtrlC};
+        keys::kEnter,
+        keys::kEsc,
+        keys::kBackspace,
+        keys::kTab,
+        keys::kCtrlU,
+        keys::kUp,
+        keys::kDown,
+        keys::kLeft,
+        keys::kRight,
+        keys::kHome,
+        keys::kEnd,
+        keys::kPageUp,
+        keys::kPageDown,
+        keys::kInsert,
+        keys::kDelete,
+        keys::kCtrlLeft,
+        keys::kCtrlRight,
+        keys::kCtrlEnd,
+        keys::kCtrlHome,
+        "",
+        keys::kEnter,
+        keys::kEnter,
+        keys::kEsc,
+        "\x01",
+        "\x7f",
+        std::string_view("\0;", 2),
+        std::string_view("\0D", 2),
+        std::string_view("\0\x85", 2),
+        std::string_view("\0\x01", 2),
+        std::string_view("\0", 1),
+        "\x1a",
+        keys::kCtrlC};
     return std::string(kNamed[byte]);
   }
 

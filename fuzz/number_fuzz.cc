@@ -9,29 +9,7 @@
 
 #include "console/fault.h"
 #include "console/number.h"
-
-namespace {
-
-// Digits with at most one point and nothing else, at most 18 of them
-// significant (leading zeros do not count).
-bool IsPlainDecimal(std::string_view text) {
-  bool point = false, digit = false, leading = true;
-  int significant = 0;
-  for (char ch : text) {
-    if (ch == '.' && !point) {
-      point = true;
-    } else if (ch >= '0' && ch <= '9') {
-      digit = true;
-      if (ch != '0') leading = false;
-      if (!leading) ++significant;
-    } else {
-      return false;
-    }
-  }
-  return digit && significant <= 18;
-}
-
-}  // namespace
+#include "plain_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -53,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     return 0;
   }
   if (scanned.overflow || value != scanned.value) std::abort();
-  if (IsPlainDecimal(text) && value != std::strtod(text.c_str(), nullptr)) {
+  if (veldrak::fuzz::IsPlainDecimal(text) &&
+      value != std::strtod(text.c_str(), nullptr)) {
     std::abort();
   }
   return 0;

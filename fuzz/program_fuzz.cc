@@ -10,9 +10,9 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/fault.h"
 #include "console/terminal.h"
 #include "fuzz_keys.h"
-#include "console/fault.h"
 #include "shell/program.h"
 #include "trig/trigonometry_menu.h"
 
@@ -46,8 +46,8 @@ class FuzzTerminal : public veldrak::Terminal {
   static void Check(const veldrak::Screen& screen) {
     if (screen.cursor_row() < 1 || screen.cursor_row() > veldrak::kRows ||
         screen.cursor_column() < 1 ||
-        screen.cursor_column() > veldrak::kColumns ||
-        screen.window_top() < 1 || screen.window_top() > screen.window_bottom() ||
+        screen.cursor_column() > veldrak::kColumns || screen.window_top() < 1 ||
+        screen.window_top() > screen.window_bottom() ||
         screen.window_bottom() > veldrak::kRows) {
       std::abort();
     }

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "trig/recording_trap.h"
 #include "trig/oblique_triangle_routines.h"
+#include "trig/recording_trap.h"
 #include "trig/triangle_solutions.h"
 #include "trig/triangle_values.h"
 
@@ -17,17 +17,44 @@ using veldrak::TriangleValues;
 
 class Input {
  public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  Input(const std::uint8_t* data, std::size_t size)
+      : data_(data), size_(size) {}
 
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
 
   // Shop values, the edges of the double range, and any finite double.
   double Value() {
-    static constexpr double kPool[] = {
-        1,     2,      3,       5,     6,     7,     8,      10,   0.5,
-        30,    45,     60,      80,    90,    100,   120,    180,  179.999,
-        -30,   -90,    360,     1e-300, 1e300, 1.7e308, 4e-320, 3e11, -1e12,
-        0.001, 1.4142135623730951, 89.99999999, 1e15};
+    static constexpr double kPool[] = {1,
+                                       2,
+                                       3,
+                                       5,
+                                       6,
+                                       7,
+                                       8,
+                                       10,
+                                       0.5,
+                                       30,
+                                       45,
+                                       60,
+                                       80,
+                                       90,
+                                       100,
+                                       120,
+                                       180,
+                                       179.999,
+                                       -30,
+                                       -90,
+                                       360,
+                                       1e-300,
+                                       1e300,
+                                       1.7e308,
+                                       4e-320,
+                                       3e11,
+                                       -1e12,
+                                       0.001,
+                                       1.4142135623730951,
+                                       89.99999999,
+                                       1e15};
     const std::uint8_t pick = Byte();
     if (pick < 200) return kPool[pick % std::size(kPool)];
     double value = 0;
@@ -79,21 +106,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     case 1: {
       Known(in, v, 3, false);
       const std::uint8_t answers = in.Byte();
-      veldrak::SolveObliqueTriangle(v, trap,
-                                    [&](char) { return answers & 1; });
+      veldrak::SolveObliqueTriangle(v, trap, [&](char) { return answers & 1; });
       break;
     }
     default: {
-      for (double* x : {&v.a, &v.b, &v.c, &v.A, &v.B, &v.C, &v.radA, &v.radB,
-                        &v.radC}) {
+      for (double* x :
+           {&v.a, &v.b, &v.c, &v.A, &v.B, &v.C, &v.radA, &v.radB, &v.radC}) {
         *x = in.Value();
       }
       switch (in.Byte() % 5) {
-        case 0: veldrak::SolveSss(v, trap); break;
-        case 1: veldrak::SolveSas(v, trap); break;
-        case 2: veldrak::SolveAas(v, trap); break;
-        case 3: veldrak::SolveSsaAcute(v, trap); break;
-        default: veldrak::SolveSsaObtuse(v, trap); break;
+        case 0:
+          veldrak::SolveSss(v, trap);
+          break;
+        case 1:
+          veldrak::SolveSas(v, trap);
+          break;
+        case 2:
+          veldrak::SolveAas(v, trap);
+          break;
+        case 3:
+          veldrak::SolveSsaAcute(v, trap);
+          break;
+        default:
+          veldrak::SolveSsaObtuse(v, trap);
+          break;
       }
     }
   }
