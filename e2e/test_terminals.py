@@ -113,16 +113,21 @@ def test_invalid_byte_costs_only_itself(pane, typed):
 class PtyProgram:
     """The binary on a pty of 80x25 whose output the test reads itself."""
 
-    def __init__(self, binary, env):
+    def __init__(self, binary, env, controlling=False):
+        """controlling: the pty is the program's controlling terminal, so
+        that Ctrl+Z and Ctrl+C in cooked mode are signals."""
         self.master, self.slave = pty.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ,
                     struct.pack("HHHH", 25, 80, 0, 0))
         self.modes = termios.tcgetattr(self.slave)
         self.output = b""
         self.process = subprocess.Popen(
-            [binary], stdin=self.slave, stdout=self.slave, stderr=self.slave,
+            [binary], stdin=self.slave, stdout=self.slave,
+            stderr=subprocess.PIPE if controlling else self.slave,
             env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"), **env},
-            start_new_session=True)
+            start_new_session=True,
+            preexec_fn=(lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+            if controlling else None)
 
     def read_until(self, pattern):
         """Reads the output until it matches the pattern (bytes regex)."""
@@ -134,6 +139,22 @@ class PtyProgram:
             if ready:
                 self.output += os.read(self.master, 65536)
         return self.output
+
+    def quiet_output(self, quiet):
+        """What the program writes until `quiet` seconds pass silently."""
+        out = b""
+        deadline = time.monotonic() + TIMEOUT
+        while select.select([self.master], [], [], quiet)[0]:
+            assert time.monotonic() < deadline, "the program never stopped writing"
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not data:
+                break
+            out += data
+        self.output += out
+        return out
 
     def open_main_menu(self):
         self.read_until(rb"Press any key to continue")
@@ -149,20 +170,25 @@ class PtyProgram:
         return len(fields) > 1 and fields[1] == "0x1"
 
     def close(self):
+        if self.master < 0:
+            return
         termios.tcflow(self.slave, termios.TCOON)
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self.process.stderr:
+            self.process.stderr.close()
         os.close(self.master)
         os.close(self.slave)
+        self.master = self.slave = -1
 
 
 @pytest.fixture
 def open_pty(veldrak):
     programs = []
 
-    def open_(**env):
-        programs.append(PtyProgram(veldrak, env))
+    def open_(controlling=False, **env):
+        programs.append(PtyProgram(veldrak, env, controlling))
         return programs[-1]
     yield open_
     for program in programs:
@@ -211,94 +237,46 @@ def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
 
 
 
-def test_ctrl_z_as_the_program_ends(veldrak):
+def test_ctrl_z_as_the_program_ends(open_pty):
     """Ctrl+Z typed while the program hands the terminal back (its modes are
     the shell's again, so the key is a stop signal) once drew on the screen
     curses was freeing and crashed, about one end in ten (one in four under
     the sanitizers). Now the stop waits until the screen is gone: every end
     is clean."""
     for attempt in range(15):
-        master, slave = pty.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        modes = termios.tcgetattr(slave)
-        process = subprocess.Popen(
-            [veldrak], stdin=slave, stdout=slave, stderr=subprocess.PIPE,
-            env={"PATH": os.environ.get("PATH", "/usr/bin:/bin"),
-                 "LANG": "C.UTF-8", "TERM": "xterm-256color"},
-            start_new_session=True,
-            preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
-        output = b""
-
-        def read_until(pattern):
-            nonlocal output
-            deadline = time.monotonic() + TIMEOUT
-            while not re.search(pattern, output):
-                assert time.monotonic() < deadline, f"waiting for {pattern!r}"
-                if select.select([master], [], [], 0.05)[0]:
-                    output += os.read(master, 65536)
-        read_until(rb"Press any key to continue")
-        os.write(master, b"x")
-        read_until(rb"\d\d:\d\d:\d\d")
-        os.write(master, b"Q")
-        read_until(rb"Press any key to exit")
+        program = open_pty(controlling=True, LANG="C.UTF-8",
+                           TERM="xterm-256color")
+        program.open_main_menu()
+        os.write(program.master, b"Q")
+        program.read_until(rb"Press any key to exit")
         time.sleep(0.35)  # past the pause that drops keys typed before it
-        os.write(master, b"x")
+        os.write(program.master, b"x")
         for _ in range(200):  # Ctrl+Z over and over while it ends
-            if process.poll() is not None:
+            if program.process.poll() is not None:
                 break
-            os.write(master, b"\x1a")
+            os.write(program.master, b"\x1a")
             time.sleep(0.0002)
-        status = process.wait(timeout=TIMEOUT)
-        stderr = process.stderr.read()
-        process.stderr.close()
-        assert (status, stderr) == (0, b""), f"end {attempt + 1}"
-        assert termios.tcgetattr(slave) == modes, f"modes after end {attempt + 1}"
-        os.close(master)
-        os.close(slave)
-
-
-def _pty_output(fd, quiet):
-    """Everything the program writes until `quiet` seconds pass silently."""
-    out = b""
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        if not select.select([fd], [], [], quiet)[0]:
-            return out
-        try:
-            data = os.read(fd, 65536)
-        except OSError:
-            return out
-        if not data:
-            return out
-        out += data
-    raise AssertionError("the program never stopped writing")
+        status = program.process.wait(timeout=TIMEOUT)
+        assert (status, program.process.stderr.read()) == (0, b""), \
+            f"end {attempt + 1}"
+        assert termios.tcgetattr(program.slave) == program.modes, \
+            f"modes after end {attempt + 1}"
+        program.close()
 
 
 @pytest.mark.parametrize("term", ["xterm-256color", "tmux-256color"])
-def test_wrong_key_sends_only_the_bell(veldrak, term):
+def test_wrong_key_sends_only_the_bell(open_pty, term):
     """Bytes, not the screen: the real terminal gets the bell and nothing
     else."""
-    pid, fd = pty.fork()
-    if pid == 0:
-        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-        env = {k: v for k, v in os.environ.items() if k != "ESCDELAY"}
-        env.update(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        os.execve(veldrak, [veldrak], env)
-    try:
-        assert b"Press any key" in _pty_output(fd, 0.3), "the title screen"
-        os.write(fd, b" ")
-        assert b"MAIN MENU" in _pty_output(fd, 0.3), "the main menu"
-        for _ in range(5):
-            # The clock changes on the half second; a try that spans such a
-            # change does not count.
-            started = time.time()
-            os.write(fd, b"x")
-            answer = _pty_output(fd, 0.2)
-            if int(time.time() - 0.5) == int(started - 0.5):
-                break
-        assert answer == b"\x07", f"bytes for a wrong key ({term})"
-    finally:
-        os.kill(pid, signal.SIGTERM)
-        _pty_output(fd, 0.1)
-        os.waitpid(pid, 0)
-        os.close(fd)
+    program = open_pty(TERM=term, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    program.open_main_menu()
+    program.quiet_output(0.3)
+    for _ in range(5):
+        # The clock changes on the half second; a try that spans such a
+        # change does not count.
+        started = time.time()
+        os.write(program.master, b"x")
+        answer = program.quiet_output(0.2)
+        if int(time.time() - 0.5) == int(started - 0.5):
+            break
+    assert answer == b"\x07", f"bytes for a wrong key ({term})"
