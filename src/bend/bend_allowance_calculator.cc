@@ -1,6 +1,6 @@
 #include "bend/bend_allowance_calculator.h"
 
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 #include "shell/calculator_frame.h"
 
 namespace veldrak {
@@ -19,9 +19,9 @@ void BendAllowanceCalculator(Console& console) {
                       {8, 9, "    MOVING ANGLE OF BEND = ", &A}},
           .compute =
               [&] {
-                console.ClearWindow();
                 A = AdjustedAngle(A);
                 BA = BendAllowance(T, R, A);
+                console.ClearWindow();
               },
           .show_results =
               [&] {

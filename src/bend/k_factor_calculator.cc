@@ -1,6 +1,6 @@
 #include "bend/k_factor_calculator.h"
 
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 #include "shell/calculator_frame.h"
 
 namespace veldrak {
@@ -46,10 +46,10 @@ void KFactorCalculator(Console& console) {
           .compute =
               [&] {
                 A = AdjustedAngle(A);
-                console.ClearWindow();
                 // At 180 degrees and more there is no bend to speak of: all
                 // zeros, never the values of an earlier bend.
                 bend = A >= 180 ? KFactorBend{} : KFactorBendValues(T, R, A);
+                console.ClearWindow();
               },
           .show_results = [&] { ShowResults(console, T, R, A, bend); },
           .sub_menu =

@@ -1,6 +1,6 @@
 #include "bend/radius_calculator.h"
 
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 #include "shell/calculator_frame.h"
 
 namespace veldrak {
@@ -21,8 +21,8 @@ void RadiusCalculator(Console& console) {
                        /*plain_number=*/true}},
           .compute =
               [&] {
-                console.ClearWindow();
                 R = RadiusFromKFactor(T, K);
+                console.ClearWindow();
               },
           .show_results =
               [&] {

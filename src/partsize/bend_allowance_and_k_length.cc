@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "bend/bend_formulas.h"
 #include "console/keys.h"
+#include "math/bend_formulas.h"
 #include "partsize/running_total.h"
 #include "shell/calculator_frame.h"
 

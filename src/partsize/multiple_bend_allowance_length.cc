@@ -1,6 +1,6 @@
 #include "partsize/multiple_bend_allowance_length.h"
 
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 #include "partsize/running_total.h"
 #include "shell/calculator_frame.h"
 

@@ -1,6 +1,6 @@
 #include "partsize/running_total.h"
 
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 
 namespace veldrak {
 
@@ -14,13 +14,7 @@ void RunDistanceList(Console& console, RunningTotal& total,
       console.PrintLine(kResultHint);
     }
     const double D = ReadClearEvaluate(console, 14, list.column, list.prompt);
-    if (D == 0) {
-      total.D = D;
-      if (total.L == 0) {
-        total.L = list.method == Method::kKFactor ? -list.bend : list.bend;
-      }
-      return;
-    }
+    if (D == 0) return total.EndWithOneBend(list.method, list.bend);
     total.Add(list.method, D, list.bend);
   }
 }
@@ -37,10 +31,7 @@ void RunBendList(Console& console, RunningTotal& total, const BendList& list) {
     }
     const double D = ReadClearEvaluate(console, 16, list.distance_column,
                                        list.distance_prompt);
-    if (D == 0) {
-      total.D = D;
-      return;
-    }
+    if (D == 0) return total.End();
     total.Add(list.method, D, *list.bend);
   }
 }

@@ -5,26 +5,10 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "math/running_total.h"
 #include "shell/calculator_frame.h"
 
 namespace veldrak {
-
-// The running total of a developed length: the flanges typed so far, each
-// with the bend before it. The sums keep their shop order, D - K + L and
-// L + D + BA, so the last digit shown is the one the shop expects.
-enum class Method { kKFactor, kBendAllowance };
-
-struct RunningTotal {
-  double D = 0;  // the last distance typed
-  double L = 0;  // the total so far
-
-  // A flange and the bend before it: its K-factor taken off, or its bend
-  // allowance added.
-  void Add(Method method, double distance, double bend) {
-    D = distance;
-    L = method == Method::kKFactor ? D - bend + L : L + D + bend;
-  }
-};
 
 inline constexpr std::string_view kResultHint = "OR PRESS <ENTER> FOR RESULT";
 

@@ -1,12 +1,7 @@
 #ifndef VELDRAK_SHELL_SHOP_MATH_H_
 #define VELDRAK_SHELL_SHOP_MATH_H_
 
-namespace veldrak {
-
-// The shop's own pi and degree factor: 3.141592653589 / 180.
-inline constexpr double kShopPi = 3.141592653589;
-inline constexpr double kDegreesToRadians = 0.01745329251993889;
-
-}  // namespace veldrak
+// Moved to the math layer; kept until the triangle routines include it there.
+#include "math/shop_constants.h"
 
 #endif  // VELDRAK_SHELL_SHOP_MATH_H_

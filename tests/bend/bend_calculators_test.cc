@@ -8,8 +8,8 @@
 #include "bend/k_factor_calculator.h"
 #include "bend/radius_calculator.h"
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "console/fault.h"
+#include "math/fault.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 

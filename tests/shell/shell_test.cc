@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "shell/fault_report.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -163,10 +163,11 @@ TEST_F(ShellTest, AnOverflowingResultEndsWithTheFaultReport) {
   terminal_.Mark("report").Type("k");
   EXPECT_EQ(RunProgram(console_), 1);
   const Screen& report = terminal_.At("report");
-  // X = (R + T) tan(h) left the double range on its way to row 12.
-  ExpectRows(report, {{10, At(9, "            BEND ANGLE =  45.0000")},
-                      {15, Padded("Hit any key to return to system")}});
-  EXPECT_EQ(Row(report, 13).substr(0, 39),
+  // X = (R + T) tan(h) leaves the double range where it is computed,
+  // under the angle just typed.
+  ExpectRows(report, {{8, At(9, "            BEND ANGLE =  45")},
+                      {12, Padded("Hit any key to return to system")}});
+  EXPECT_EQ(Row(report, 10).substr(0, 39),
             "Overflow in module VELDRAK  at address ");
 }
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
 #include "console/picture.h"
+#include "math/fault.h"
+#include "math/utility_formulas.h"
 #include "shell/program.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "console/console.h"
+#include "math/utility_formulas.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

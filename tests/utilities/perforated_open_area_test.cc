@@ -7,9 +7,9 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "math/utility_formulas.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {

@@ -1,5 +1,5 @@
-#ifndef VELDRAK_UTILITIES_UTILITY_FORMULAS_H_
-#define VELDRAK_UTILITIES_UTILITY_FORMULAS_H_
+#ifndef VELDRAK_MATH_UTILITY_FORMULAS_H_
+#define VELDRAK_MATH_UTILITY_FORMULAS_H_
 
 namespace veldrak {
 
@@ -18,4 +18,4 @@ double StaggeredOpenArea(double D, double S);
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_UTILITIES_UTILITY_FORMULAS_H_
+#endif  // VELDRAK_MATH_UTILITY_FORMULAS_H_

@@ -1,4 +1,4 @@
-#include "console/fault.h"
+#include "math/fault.h"
 
 #include <cmath>
 #include <string>

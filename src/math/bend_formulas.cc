@@ -1,8 +1,9 @@
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 
 #include <cmath>
 
-#include "shell/shop_math.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
 
 namespace veldrak {
 
@@ -24,15 +25,17 @@ double AdjustedAngle(double A) { return A < 0 ? A + 360 : A; }
 KFactorBend KFactorBendValues(double T, double R, double A) {
   KFactorBend bend;
   const double h = A * 0.5 * kDegreesToRadians;
+  // No argument rule for the tangent here: any angle typed bends.
   const double tangent = std::tan(h);
-  bend.X = (R + T) * tangent;
-  bend.XR = bend.X - (R + T);
-  bend.Z = tangent * T;
+  bend.X = CheckedResult((R + T) * tangent);
+  bend.XR = CheckedResult(bend.X - (R + T));
+  bend.Z = CheckedResult(tangent * T);
   if (A == 90) {
-    bend.K = T * kRightThickness + R * kRightRadius;
+    bend.K = CheckedResult(T * kRightThickness + R * kRightRadius);
   } else {
-    const double BA = (T * kBendPerThickness + R * kBendPerRadius) * A;
-    bend.K = bend.X * 2 - BA;
+    const double BA =
+        CheckedResult((T * kBendPerThickness + R * kBendPerRadius) * A);
+    bend.K = CheckedResult(bend.X * 2 - BA);
   }
   return bend;
 }
@@ -42,7 +45,7 @@ double BendKFactor(double T, double R, double A) {
 }
 
 double RadiusFromKFactor(double T, double K) {
-  return (K - T * kRightThickness) / kRightRadius;
+  return CheckedResult((K - T * kRightThickness) / kRightRadius);
 }
 
 double BendAllowance(double T, double R, double A) {
@@ -50,7 +53,7 @@ double BendAllowance(double T, double R, double A) {
   double s = c * T + R;
   s = s * 2;
   s = s * kShopPi;
-  return s * A / 360;
+  return CheckedResult(s * A / 360);
 }
 
 }  // namespace veldrak

@@ -1,5 +1,5 @@
-#ifndef VELDRAK_CONSOLE_SOURCE_LOCATION_H_
-#define VELDRAK_CONSOLE_SOURCE_LOCATION_H_
+#ifndef VELDRAK_MATH_SOURCE_LOCATION_H_
+#define VELDRAK_MATH_SOURCE_LOCATION_H_
 
 #include <cstdint>
 #include <version>
@@ -36,4 +36,4 @@ class SourceLocation {
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_CONSOLE_SOURCE_LOCATION_H_
+#endif  // VELDRAK_MATH_SOURCE_LOCATION_H_

@@ -1,8 +1,9 @@
-#include "utilities/utility_formulas.h"
+#include "math/utility_formulas.h"
 
 #include <cmath>
 
-#include "shell/shop_math.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
 
 namespace veldrak {
 
@@ -11,28 +12,28 @@ namespace {
 // 60 degrees in the shop's radians.
 constexpr double kSixtyDegrees = 1.0471975511963334;
 
-double HoleArea(double D) { return D * D * kShopPi / 4; }
+double HoleArea(double D) { return CheckedResult(D * D * kShopPi / 4); }
 
 }  // namespace
 
 double MinimumThruDiameter(double T, double A, double D) {
   const double H = A * 0.5 * kDegreesToRadians;
-  const double S = std::tan(H) * T;
-  const double M = D - S * 2;
+  const double S = CheckedResult(std::tan(H) * T);
+  const double M = CheckedResult(D - S * 2);
   return M < 0 ? 0 : M;
 }
 
 double MillimetresToInches(double M) { return M * 0.03937007859349251; }
 
 double SquareOpenArea(double D, double S) {
-  return HoleArea(D) / (S * S) * 100;
+  return CheckedResult(CheckedDivide(HoleArea(D), S * S) * 100);
 }
 
 double StaggeredOpenArea(double D, double S) {
   const double b = HoleArea(D) * 2;
   const double p = std::sin(kSixtyDegrees) * S;
   const double c = p * 2 * S;
-  return b / c * 100;
+  return CheckedResult(CheckedDivide(b, c) * 100);
 }
 
 }  // namespace veldrak

@@ -1,4 +1,4 @@
-#include "console/fault.h"
+#include "math/fault.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "bend/bend_formulas.h"
+#include "math/bend_formulas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "console/picture.h"
 #include "entry/evaluate_entry.h"
-#include "shell/shop_math.h"
+#include "math/shop_constants.h"
 
 namespace veldrak {
 namespace {

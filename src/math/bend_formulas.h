@@ -1,5 +1,5 @@
-#ifndef VELDRAK_BEND_BEND_FORMULAS_H_
-#define VELDRAK_BEND_BEND_FORMULAS_H_
+#ifndef VELDRAK_MATH_BEND_FORMULAS_H_
+#define VELDRAK_MATH_BEND_FORMULAS_H_
 
 namespace veldrak {
 
@@ -32,4 +32,4 @@ double BendAllowance(double T, double R, double A);
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_BEND_BEND_FORMULAS_H_
+#endif  // VELDRAK_MATH_BEND_FORMULAS_H_

@@ -1,0 +1,12 @@
+#ifndef VELDRAK_MATH_SHOP_CONSTANTS_H_
+#define VELDRAK_MATH_SHOP_CONSTANTS_H_
+
+namespace veldrak {
+
+// The shop's own pi and degree factor: 3.141592653589 / 180.
+inline constexpr double kShopPi = 3.141592653589;
+inline constexpr double kDegreesToRadians = 0.01745329251993889;
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_MATH_SHOP_CONSTANTS_H_
