@@ -1,7 +1,7 @@
 #include "bend/bend_allowance_calculator.h"
 
+#include "frame/calculator_frame.h"
 #include "math/bend_formulas.h"
-#include "shell/calculator_frame.h"
 
 namespace veldrak {
 
@@ -21,7 +21,6 @@ void BendAllowanceCalculator(Console& console) {
               [&] {
                 A = AdjustedAngle(A);
                 BA = BendAllowance(T, R, A);
-                console.ClearWindow();
               },
           .show_results =
               [&] {

@@ -1,7 +1,7 @@
 #include "bend/k_factor_calculator.h"
 
+#include "frame/calculator_frame.h"
 #include "math/bend_formulas.h"
-#include "shell/calculator_frame.h"
 
 namespace veldrak {
 
@@ -49,7 +49,6 @@ void KFactorCalculator(Console& console) {
                 // At 180 degrees and more there is no bend to speak of: all
                 // zeros, never the values of an earlier bend.
                 bend = A >= 180 ? KFactorBend{} : KFactorBendValues(T, R, A);
-                console.ClearWindow();
               },
           .show_results = [&] { ShowResults(console, T, R, A, bend); },
           .sub_menu =

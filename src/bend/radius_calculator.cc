@@ -1,7 +1,7 @@
 #include "bend/radius_calculator.h"
 
+#include "frame/calculator_frame.h"
 #include "math/bend_formulas.h"
-#include "shell/calculator_frame.h"
 
 namespace veldrak {
 
@@ -18,12 +18,8 @@ void RadiusCalculator(Console& console) {
       {
           .prompts = {{8, 9, "    MATERIAL THICKNESS = ", &T},
                       {8, 9, "          90° K-FACTOR = ", &K,
-                       /*plain_number=*/true}},
-          .compute =
-              [&] {
-                R = RadiusFromKFactor(T, K);
-                console.ClearWindow();
-              },
+                       Entry::kPlainNumber}},
+          .compute = [&] { R = RadiusFromKFactor(T, K); },
           .show_results =
               [&] {
                 PrintResult(console, 9, 11, "   MATERIAL THICKNESS = ##.####",

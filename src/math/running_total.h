@@ -21,6 +21,12 @@ struct RunningTotal {
     L = CheckedResult(method == Method::kKFactor ? D - bend + L : L + D + bend);
   }
 
+  // The last flange, with no bend after it.
+  void AddEnd(double distance) {
+    D = distance;
+    L = CheckedResult(L + D);
+  }
+
   // The list ended with a distance of 0.
   void End() { D = 0; }
   // The same where one bend serves every flange: the developed length gives

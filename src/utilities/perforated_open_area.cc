@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "frame/calculator_frame.h"
 #include "math/utility_formulas.h"
-#include "shell/calculator_frame.h"
 
 namespace veldrak {
 

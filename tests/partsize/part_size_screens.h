@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 

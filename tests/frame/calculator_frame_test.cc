@@ -1,4 +1,4 @@
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
 
 #include <gtest/gtest.h>
 
