@@ -101,6 +101,13 @@ TEST(ObliqueTriangleRoutinesTest, SolvesAndFailsStepByStep) {
        {2, 1, 0, 0, 0, 60},
        {2, 1, 1.7321, 90, 30, 60},
        {}},
+      // cos(radC) is exactly 1, so the tangent's divisor b - cos(radC) × a
+      // is exactly 0: A is the right angle.
+      {"sas divisor 0",
+       SolveSas,
+       {5, 5, 0, 0, 0, 360},
+       {5, 5, 0, 90, -270, 360},
+       {}},
       {"sas huge angle",
        SolveSas,
        {8, 5, 7, 0, 0, 2e11},
