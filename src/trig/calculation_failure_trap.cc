@@ -4,7 +4,7 @@
 
 namespace veldrak {
 
-void ScreenFailureTrap::NotATriangle() { NotATriangleScreen(console_); }
+void ScreenFailureTrap::Rejected() { NotATriangleScreen(console_); }
 
 void ScreenFailureTrap::Failed(const Fault&) {
   console_.ClearWindow();

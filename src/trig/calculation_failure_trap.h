@@ -20,6 +20,7 @@ class CalculationFailureTrap {
     try {
       action();
     } catch (const Fault& fault) {
+      ++shown_;
       Failed(fault);
     }
   }
@@ -32,10 +33,20 @@ class CalculationFailureTrap {
   }
 
   // A routine's own check rejected the data.
-  virtual void NotATriangle() = 0;
+  void NotATriangle() {
+    ++shown_;
+    Rejected();
+  }
+
+  // How often a failure or a rejection has been shown so far.
+  int shown() const { return shown_; }
 
  protected:
+  virtual void Rejected() = 0;
   virtual void Failed(const Fault& fault) = 0;
+
+ private:
+  int shown_ = 0;
 };
 
 // The trap as the user meets it: the "not a triangle" message screen in the
@@ -43,9 +54,9 @@ class CalculationFailureTrap {
 class ScreenFailureTrap final : public CalculationFailureTrap {
  public:
   explicit ScreenFailureTrap(Console& console) : console_(console) {}
-  void NotATriangle() override;
 
  protected:
+  void Rejected() override;
   void Failed(const Fault& fault) override;
 
  private:

@@ -75,6 +75,7 @@ bool EnterObliqueTriangle(Console& console, TriangleValues& v,
 
 void ObliqueTriangleSolver(Console& console, TriangleValues& v,
                            CalculationFailureTrap& trap) {
+  const int shown_at_start = trap.shown();
   v = TriangleValues{};
   OpenTriangleSolver(console,
                      {"                             ╔════════════════════╗",
@@ -85,6 +86,7 @@ void ObliqueTriangleSolver(Console& console, TriangleValues& v,
   if (EnterObliqueTriangle(console, v, trap)) {
     SolveObliqueTriangle(
         v, trap, [&](char angle) { return AskIsObtuse(console, angle); });
+    CheckSolvedTriangle(v, false, trap, shown_at_start);
   }
   ShowTriangleResults(console, v, false);
 }

@@ -59,6 +59,7 @@ constexpr TriangleDiagram kDiagrams[] = {
 
 void RightTriangleSolver(Console& console, TriangleValues& v,
                          CalculationFailureTrap& trap) {
+  const int shown_at_start = trap.shown();
   v.a = v.b = v.c = v.A = v.B = v.C = 0;
   OpenTriangleSolver(console,
                      {"                             ╔══════════════════╗",
@@ -76,7 +77,9 @@ void RightTriangleSolver(Console& console, TriangleValues& v,
     count += ReadAngle(console, trap, "   ANGLE B = ", v.B);
   }
   if (count < 2) count += ReadAngle(console, trap, "   ANGLE C = ", v.C);
-  if (count == 2) SolveRightTriangle(v, trap);
+  if (count == 2 && SolveRightTriangle(v, trap)) {
+    CheckSolvedTriangle(v, true, trap, shown_at_start);
+  }
   ShowTriangleResults(console, v, true);
 }
 

@@ -56,6 +56,21 @@ bool ReadAngle(Console& console, CalculationFailureTrap& trap,
   return angle > 0;
 }
 
+void CheckSolvedTriangle(const TriangleValues& v, bool right_angle_at_A,
+                         CalculationFailureTrap& trap, int shown_at_start) {
+  if (trap.shown() != shown_at_start) return;
+  const auto strictly_within = [](double x, double limit) {
+    return x > 0 && x < limit;
+  };
+  const bool sides = v.a > 0 && v.b > 0 && v.c > 0;
+  const bool angles = right_angle_at_A
+                          ? strictly_within(v.B, 90) && strictly_within(v.C, 90)
+                          : strictly_within(v.A, 180) &&
+                                strictly_within(v.B, 180) &&
+                                strictly_within(v.C, 180);
+  if (!sides || !angles) trap.NotATriangle();
+}
+
 void ShowTriangleResults(Console& console, const TriangleValues& v,
                          bool right_angle_at_A) {
   console.ClearWindow();

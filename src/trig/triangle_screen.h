@@ -39,6 +39,14 @@ bool ReadSide(Console& console, CalculationFailureTrap& trap,
 bool ReadAngle(Console& console, CalculationFailureTrap& trap,
                std::string_view prompt, double& angle);
 
+// A solution that ran is never shown as a triangle when it is none: where
+// the run has shown no message yet (the trap's count is still
+// `shown_at_start`) but a side is not above 0 or an angle not strictly
+// between 0 and 180 (with the right angle at A: B or C not strictly between
+// 0 and 90), the message comes once before the results.
+void CheckSolvedTriangle(const TriangleValues& v, bool right_angle_at_A,
+                         CalculationFailureTrap& trap, int shown_at_start);
+
 // The six values under the diagram (angle A as the fixed right angle where
 // `right_angle_at_A`), then any key, and the solver leaves.
 void ShowTriangleResults(Console& console, const TriangleValues& v,

@@ -10,8 +10,9 @@ namespace veldrak {
 
 // The right angle is at A, so side a is the hypotenuse. From exactly two
 // known values (greater than 0) among a, b, c, B and C, the others; a
-// hypotenuse that is not the longest side is rejected.
-void SolveRightTriangle(TriangleValues& v, CalculationFailureTrap& trap);
+// hypotenuse that is not the longest side is rejected. False when the two
+// are angles, which fix no size: then nothing is computed.
+bool SolveRightTriangle(TriangleValues& v, CalculationFailureTrap& trap);
 
 // Asked for two sides and an angle opposite one of them: is the named angle
 // ('A', 'B' or 'C') greater than 90 degrees?

@@ -170,6 +170,23 @@ TEST_F(BendAllowanceAndKLengthTest, RunningValuesAfterNegativeTotal) {
   ExpectScreen(terminal_.At("results"), Results(" 3.8425"));
 }
 
+// Each K-factor step adds D - K + L in that order: the total comes to
+// 0.93875 at sixteen digits and shows 0.9388; L + D - K ends one bit
+// lower and would show 0.9387.
+TEST_F(BendAllowanceAndKLengthTest, RunningTotalKeepsTheShopOrder) {
+  terminal_.Line("0.065").Type("1").Line("0.75").Line("0.02").Line("90");
+  terminal_.Type("1").Line("0.375").Line("0.02").Line("90").Mark("second");
+  terminal_.Enter().Line("").Mark("results").Esc();
+
+  BendAllowanceAndKLength(console_);
+
+  ExpectScreen(terminal_.At("second"),
+               KFactorValues("  0.3750", "  1.0319", "  0.9388", " 90.0000",
+                             "  0.0200", "  0.0931"));
+  ExpectScreen(terminal_.At("results"),
+               testing::ThicknessAndLength(kTitles, " 0.0650", " 0.9388"));
+}
+
 TEST_F(BendAllowanceAndKLengthTest, EntryWarningsStayOnTheNextScreen) {
   const std::string warning = Padded(kMultiplicationByZeroText);
   terminal_.Line("0.06").Type("1").Line("*2").Mark("radius");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,9 @@ struct Case {
   std::vector<std::string> entries;  // each ended with ENTER
   std::string T, length;
 };
+
+// A failure names its case, not a dump of its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class MultipleBendAllowanceLengthCaseTest
     : public PartSizeScreenTest,

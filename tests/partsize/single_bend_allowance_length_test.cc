@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ struct Case {
   std::vector<std::string> entries;  // thickness, radius, angle, distances
   std::string A, BA, length;
 };
+
+// A failure names its case, not a dump of its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class SingleBendAllowanceLengthCaseTest
     : public PartSizeScreenTest,

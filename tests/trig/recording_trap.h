@@ -18,10 +18,10 @@ inline const std::string kIllegal = "Illegal function call";
 
 class RecordingTrap : public CalculationFailureTrap {
  public:
-  void NotATriangle() override { messages.push_back("check"); }
   std::vector<std::string> messages;
 
  protected:
+  void Rejected() override { messages.push_back("check"); }
   void Failed(const Fault& fault) override { messages.push_back(fault.what()); }
 };
 
