@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "trig/oblique_triangle_routines.h"
-#include "trig/recording_trap.h"
-#include "trig/triangle_solutions.h"
-#include "trig/triangle_values.h"
+#include "math/oblique_triangle_routines.h"
+#include "math/recording_trap.h"
+#include "math/triangle_solutions.h"
+#include "math/triangle_values.h"
 
 namespace {
 

@@ -241,6 +241,24 @@ void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
   }
 }
 
+KnownCount ReadKnownValues(Console& console, CalculationFailureTrap& trap,
+                           const std::vector<KnownValue>& values, int needed) {
+  KnownCount count{0, true};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const KnownValue& known = values[i];
+    for (std::string_view line : known.before) console.PrintLine(line);
+    double& value = *known.value;
+    trap.Step(value, [&] { return ReadEntry(console, known.prompt); });
+    if (known.side && value < 0) value = -value;
+    if (value > 0) ++count.known;
+    if (count.known == needed) {
+      count.all_asked = i + 1 == values.size();
+      break;
+    }
+  }
+  return count;
+}
+
 void RunSelectionMenu(Console& console, const std::function<void()>& draw,
                       std::initializer_list<MenuChoice> choices) {
   KeyChoice choice{.draw = draw, .after_other_key = Redraw::kAfterClear};

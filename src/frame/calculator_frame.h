@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "frame/key_choice.h"
+#include "math/calculation_failure_trap.h"
 #include "math/running_total.h"
 
 namespace veldrak {
@@ -166,6 +167,23 @@ struct CalculatorSteps {
 // restarts at its prompt (earlier values kept); any other key rings the
 // bell and shows the results again.
 void RunCalculatorSteps(Console& console, const CalculatorSteps& steps);
+
+// The triangle entry: values typed one under another at the cursor, each
+// read as one calculation step of `trap` (an entry that faults leaves its
+// value as it was), until `needed` of them are known (greater than 0). A
+// side typed negative is made positive; an angle counts only as typed.
+struct KnownValue {
+  std::string_view prompt;
+  double* value;
+  bool side;
+  std::vector<std::string_view> before = {};  // fixed lines printed first
+};
+struct KnownCount {
+  int known;
+  bool all_asked;  // the last prompt was reached
+};
+KnownCount ReadKnownValues(Console& console, CalculationFailureTrap& trap,
+                           const std::vector<KnownValue>& values, int needed);
 
 struct MenuChoice {
   std::string_view key;

@@ -57,6 +57,11 @@ double CheckedPow(double x, double y,
 // Any result that left the double range (infinite or not a number).
 double CheckedResult(double x,
                      SourceLocation where = SourceLocation::current());
+// x squared by the power operation, as the shop's formulas write x².
+inline double Square(double x,
+                     SourceLocation where = SourceLocation::current()) {
+  return CheckedPow(x, 2, where);
+}
 
 }  // namespace veldrak
 

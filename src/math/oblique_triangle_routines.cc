@@ -1,17 +1,13 @@
-#include "trig/oblique_triangle_routines.h"
+#include "math/oblique_triangle_routines.h"
 
 #include <utility>
 
-#include "console/fault.h"
-#include "shell/shop_math.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
 
 namespace veldrak {
 
 namespace {
-
-constexpr double DTR = kDegreesToRadians;
-
-double Square(double x) { return CheckedPow(x, 2); }
 
 // x / sqrt(1 - x * x), the tangent whose angle has the sine x.
 double SineTangent(double x) {

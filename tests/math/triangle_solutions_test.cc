@@ -1,12 +1,12 @@
-#include "trig/triangle_solutions.h"
+#include "math/triangle_solutions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "trig/recording_trap.h"
-#include "trig/triangle_expect.h"
+#include "math/recording_trap.h"
+#include "math/triangle_expect.h"
 
 namespace veldrak {
 namespace {

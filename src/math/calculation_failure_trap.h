@@ -1,8 +1,7 @@
-#ifndef VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
-#define VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+#ifndef VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_
+#define VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_
 
-#include "console/console.h"
-#include "console/fault.h"
+#include "math/fault.h"
 
 namespace veldrak {
 
@@ -49,20 +48,6 @@ class CalculationFailureTrap {
   int shown_ = 0;
 };
 
-// The trap as the user meets it: the "not a triangle" message screen in the
-// active text window, for a fault and for a rejected triangle alike.
-class ScreenFailureTrap final : public CalculationFailureTrap {
- public:
-  explicit ScreenFailureTrap(Console& console) : console_(console) {}
-
- protected:
-  void Rejected() override;
-  void Failed(const Fault& fault) override;
-
- private:
-  Console& console_;
-};
-
 }  // namespace veldrak
 
-#endif  // VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+#endif  // VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_

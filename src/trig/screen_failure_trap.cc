@@ -1,4 +1,4 @@
-#include "trig/calculation_failure_trap.h"
+#include "trig/screen_failure_trap.h"
 
 #include "trig/not_a_triangle_screen.h"
 

@@ -1,9 +1,9 @@
-#ifndef VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
-#define VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
+#ifndef VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_
+#define VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_
 
 #include <gtest/gtest.h>
 
-#include "trig/triangle_values.h"
+#include "math/triangle_values.h"
 
 namespace veldrak::testing {
 
@@ -31,4 +31,4 @@ inline void ExpectSix(const TriangleValues& v, const Six& six) {
 
 }  // namespace veldrak::testing
 
-#endif  // VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
+#endif  // VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_

@@ -1,11 +1,11 @@
-#ifndef VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
-#define VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+#ifndef VELDRAK_TESTS_MATH_RECORDING_TRAP_H_
+#define VELDRAK_TESTS_MATH_RECORDING_TRAP_H_
 
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
-#include "trig/calculation_failure_trap.h"
+#include "math/calculation_failure_trap.h"
+#include "math/fault.h"
 
 namespace veldrak::testing {
 
@@ -27,4 +27,4 @@ class RecordingTrap : public CalculationFailureTrap {
 
 }  // namespace veldrak::testing
 
-#endif  // VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+#endif  // VELDRAK_TESTS_MATH_RECORDING_TRAP_H_

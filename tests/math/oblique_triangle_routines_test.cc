@@ -1,4 +1,4 @@
-#include "trig/oblique_triangle_routines.h"
+#include "math/oblique_triangle_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "trig/recording_trap.h"
-#include "trig/triangle_expect.h"
+#include "math/recording_trap.h"
+#include "math/triangle_expect.h"
 
 namespace veldrak {
 namespace {

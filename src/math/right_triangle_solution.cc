@@ -1,13 +1,10 @@
-#include "shell/shop_math.h"
-#include "trig/triangle_solutions.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
+#include "math/triangle_solutions.h"
 
 namespace veldrak {
 
 namespace {
-
-constexpr double DTR = kDegreesToRadians;
-
-double Square(double x) { return CheckedPow(x, 2); }
 
 // The angle at one end of a known leg and its complement, from the two
 // legs: angle := arctangent(leg / other leg), complement := 90 - angle.
