@@ -96,7 +96,7 @@ void Known(Input& in, TriangleValues& v, int count, bool right) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   Input in(data, size);
-  veldrak::testing::RecordingTrap trap;
+  veldrak::support::RecordingTrap trap;
   TriangleValues v;
   switch (in.Byte() % 3) {
     case 0:

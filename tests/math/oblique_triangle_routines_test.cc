@@ -12,17 +12,17 @@
 namespace veldrak {
 namespace {
 
-using testing::ExpectSix;
-using testing::RecordingTrap;
-using testing::Six;
-using testing::Values;
+using support::ExpectSix;
+using support::RecordingTrap;
+using support::Six;
+using support::Values;
 using Messages = std::vector<std::string>;
 using Routine = void (*)(TriangleValues&, CalculationFailureTrap&);
 
-using testing::kCheck;
-using testing::kDivision;
-using testing::kIllegal;
-using testing::kOverflow;
+using support::kCheck;
+using support::kDivision;
+using support::kIllegal;
+using support::kOverflow;
 
 struct Case {
   std::string name;

@@ -7,7 +7,7 @@
 #include "math/calculation_failure_trap.h"
 #include "math/fault.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 // The trap without a screen: each message is noted as "check" (a routine
 // rejected the data) or as the fault's text.
@@ -25,6 +25,6 @@ class RecordingTrap : public CalculationFailureTrap {
   void Failed(const Fault& fault) override { messages.push_back(fault.what()); }
 };
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
 #endif  // VELDRAK_TESTS_MATH_RECORDING_TRAP_H_

@@ -16,13 +16,13 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::Row;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Padded;
+using support::Row;
+using support::Rows;
+using support::ScriptTerminal;
 
 const std::string kBlankBoxLine =
     "  ║                                     │                                    ║";
