@@ -229,13 +229,14 @@ void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
   std::optional<std::size_t> first = 0;
   while (first) {
     RunPrompts(console, steps.prompts, *first);
+    if (steps.clear == Clear::kBeforeCompute) console.ClearWindow();
     steps.compute();
     if (steps.flanges) RunFlangeList(console, *steps.flanges);
     if (steps.flange_choice &&
         !RunFlangeChoice(console, *steps.flange_choice)) {
       return;
     }
-    if (steps.clear_before_results) console.ClearWindow();
+    if (steps.clear == Clear::kBeforeResults) console.ClearWindow();
     first =
         RunSubMenu(console, steps.show_results, steps.sub_menu, steps.level);
   }

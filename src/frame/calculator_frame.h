@@ -122,7 +122,7 @@ std::optional<std::size_t> RunSubMenu(Console& console,
 // ends the list.
 struct FlangeList {
   Prompt distance;
-  std::vector<Prompt> bend;
+  std::vector<Prompt> bend = {};
   std::function<void()> bend_done = [] {};
   const double* radius = nullptr;
   RunningTotal* total;
@@ -146,6 +146,9 @@ struct FlangeChoice {
   std::function<void()> end_done;
 };
 
+// Where a calculator clears its work window after the last entry.
+enum class Clear { kBeforeCompute, kBeforeResults, kNone };
+
 // A whole calculator description. It owns everything it lists, so it can
 // be built anywhere and passed around.
 struct CalculatorSteps {
@@ -156,11 +159,12 @@ struct CalculatorSteps {
   std::optional<FlangeChoice> flange_choice = std::nullopt;
   // The result lines; also what a key that is not offered shows again.
   std::function<void()> show_results;
+  // Where the work window is cleared on the way to the results. Before the
+  // formulas, a fault they raise is reported on a cleared window; none
+  // where the screen's last entry is to stay under the results.
+  Clear clear = Clear::kBeforeResults;
   SubMenu sub_menu;
   Level level = Level::kFirst;
-  // The window is cleared before the results unless the screen's last
-  // entry is to stay under them.
-  bool clear_before_results = true;
 };
 
 // Prompts, results and SUB MENU until ENTER or ESC: an offered digit
