@@ -89,22 +89,29 @@ def test_right_triangle(pane):
     back_to_main_menu_and_quit(pane, "Escape")
 
 
+APEX_UP = diagram([
+    "                                       *",
+    "                                     *   *",
+    "                                   *   A   * ",
+    "                                 *           *",
+    "                               c               b",
+    "                             *                   *",
+    "                           *                       *",
+    "                         *   B                   C   *",
+    "                       *  *  *  *  *   a   *  *  *  *  *",
+])
+NOT_A_TRIANGLE = {
+    18: "            THESE SIDES DO NOT FORM A TRIANGLE. PLEASE TRY AGAIN...",
+    20: "                 NOTE:  SIDE a IS USUALLY THE LARGEST SIDE",
+    24: "  PRESS ANY KEY TO CONTINUE...",
+}
+
+
 def test_oblique_triangle_with_its_question(pane):
     title = solver_title("  OBLIQUE TRIANGLE  ")
-    apex_up = diagram([
-        "                                       *",
-        "                                     *   *",
-        "                                   *   A   * ",
-        "                                 *           *",
-        "                               c               b",
-        "                             *                   *",
-        "                           *                       *",
-        "                         *   B                   C   *",
-        "                       *  *  *  *  *   a   *  *  *  *  *",
-    ])
     open_calculator(pane, "5", MENU)
     pane.keys("2")
-    pane.wait_screen(whole_screen({**title, **hints(30), **apex_up}),
+    pane.wait_screen(whole_screen({**title, **hints(30), **APEX_UP}),
                      "the first diagram")
     pane.keys("Enter")
     type_line(pane, 18, "    SIDE a = ", "6", column=1)
@@ -117,13 +124,70 @@ def test_oblique_triangle_with_its_question(pane):
     pane.wait_bells(1)
     pane.keys("Y")
     pane.wait_screen(whole_screen({
-        **title, **apex_up,
+        **title, **APEX_UP,
         **results("  6.0000", " 30.0000", " 10.0000", "123.5573", "  5.3436",
                   " 26.4427"),
     }), "the obtuse solution")
     pane.keys("Enter")
     pane.wait_screen(MENU, "the trigonometry menu again")
     pane.keys("Enter")
+    wait_main_menu(pane)
+    assert pane.bells() == 1, "bells"
+    quit_cleanly(pane)
+
+
+def test_three_sides_with_b_across_the_obtuse_angle(pane):
+    title = solver_title("  OBLIQUE TRIANGLE  ")
+    open_calculator(pane, "5", MENU)
+    pane.keys("2")
+    pane.wait_row(20, "Hit the <SPACE> bar", column=30)
+    pane.keys("Enter")
+    type_line(pane, 18, "    SIDE a = ", "4", column=1)
+    type_line(pane, 19, "    SIDE b = ", "7", column=1)
+    type_line(pane, 20, "    SIDE c = ", "5", column=1)
+    pane.wait_screen(whole_screen({
+        **title, **APEX_UP,
+        **results("  4.0000", " 34.0477", "  7.0000", "101.5370", "  5.0000",
+                  " 44.4153"),
+    }), "B obtuse, C what is left")
+    pane.keys("Enter")
+    pane.wait_screen(MENU, "the trigonometry menu again")
+    back_to_main_menu_and_quit(pane, "Escape")
+
+
+def test_a_solution_that_is_no_triangle_brings_the_message(pane):
+    title = solver_title("  RIGHT TRIANGLE  ")
+    lower_left = diagram([
+        "                      *",
+        "                      *   *",
+        "                      *  C    * ",
+        "                      *           *",
+        "                      b               a",
+        "                      *                   *",
+        "                      *                       *",
+        "                      *  90                  B    *",
+        "                      *  *  *  *  *   c   *  *  *  *  *",
+    ])
+    open_calculator(pane, "5", MENU)
+    pane.keys("1")
+    pane.wait_row(20, "Hit the <SPACE> bar", column=29)
+    pane.keys("Enter")
+    type_line(pane, 18, "    SIDE a = ", "10", column=1)
+    type_line(pane, 19, "    SIDE b = ", "", column=1)
+    type_line(pane, 20, "    SIDE c = ", "", column=1)
+    type_line(pane, 23, "   ANGLE B = ", "120", column=1)
+    pane.wait_screen(whole_screen({**title, **lower_left, **NOT_A_TRIANGLE}),
+                     "the message first")
+    pane.wait_bells(1)
+    pane.keys("x")
+    pane.wait_screen(whole_screen({
+        **title, **lower_left,
+        **results(" 10.0000", " 90.0000", "  8.6603", "120.0000", " -5.0000",
+                  "-30.0000"),
+    }), "then the results as computed")
+    pane.keys("x")
+    pane.wait_screen(MENU, "the trigonometry menu again")
+    pane.keys("Escape")
     wait_main_menu(pane)
     assert pane.bells() == 1, "bells"
     quit_cleanly(pane)

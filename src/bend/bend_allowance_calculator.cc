@@ -33,6 +33,7 @@ void BendAllowanceCalculator(Console& console) {
                 PrintResult(console, 12, 9, "       BEND ALLOWANCE =  ##.####",
                             BA);
               },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 17,
                .column = 7,

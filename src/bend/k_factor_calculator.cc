@@ -51,6 +51,7 @@ void KFactorCalculator(Console& console) {
                 bend = A >= 180 ? KFactorBend{} : KFactorBendValues(T, R, A);
               },
           .show_results = [&] { ShowResults(console, T, R, A, bend); },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 17,
                .column = 9,

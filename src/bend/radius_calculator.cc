@@ -29,6 +29,7 @@ void RadiusCalculator(Console& console) {
                 PrintResult(console, 12, 11, "          BEND RADIUS = ##.####",
                             R);
               },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 19,
                .column = 7,

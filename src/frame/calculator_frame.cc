@@ -229,16 +229,35 @@ void RunCalculatorSteps(Console& console, const CalculatorSteps& steps) {
   std::optional<std::size_t> first = 0;
   while (first) {
     RunPrompts(console, steps.prompts, *first);
+    if (steps.clear == Clear::kBeforeCompute) console.ClearWindow();
     steps.compute();
     if (steps.flanges) RunFlangeList(console, *steps.flanges);
     if (steps.flange_choice &&
         !RunFlangeChoice(console, *steps.flange_choice)) {
       return;
     }
-    if (steps.clear_before_results) console.ClearWindow();
+    if (steps.clear == Clear::kBeforeResults) console.ClearWindow();
     first =
         RunSubMenu(console, steps.show_results, steps.sub_menu, steps.level);
   }
+}
+
+KnownCount ReadKnownValues(Console& console, CalculationFailureTrap& trap,
+                           const std::vector<KnownValue>& values, int needed) {
+  KnownCount count{0, true};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const KnownValue& known = values[i];
+    for (std::string_view line : known.before) console.PrintLine(line);
+    double& value = *known.value;
+    trap.Step(value, [&] { return ReadEntry(console, known.prompt); });
+    if (known.side && value < 0) value = -value;
+    if (value > 0) ++count.known;
+    if (count.known == needed) {
+      count.all_asked = i + 1 == values.size();
+      break;
+    }
+  }
+  return count;
 }
 
 void RunSelectionMenu(Console& console, const std::function<void()>& draw,

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "frame/key_choice.h"
+#include "math/calculation_failure_trap.h"
 #include "math/running_total.h"
 
 namespace veldrak {
@@ -121,7 +122,7 @@ std::optional<std::size_t> RunSubMenu(Console& console,
 // ends the list.
 struct FlangeList {
   Prompt distance;
-  std::vector<Prompt> bend;
+  std::vector<Prompt> bend = {};
   std::function<void()> bend_done = [] {};
   const double* radius = nullptr;
   RunningTotal* total;
@@ -145,6 +146,9 @@ struct FlangeChoice {
   std::function<void()> end_done;
 };
 
+// Where a calculator clears its work window after the last entry.
+enum class Clear { kBeforeCompute, kBeforeResults, kNone };
+
 // A whole calculator description. It owns everything it lists, so it can
 // be built anywhere and passed around.
 struct CalculatorSteps {
@@ -155,17 +159,35 @@ struct CalculatorSteps {
   std::optional<FlangeChoice> flange_choice = std::nullopt;
   // The result lines; also what a key that is not offered shows again.
   std::function<void()> show_results;
+  // Where the work window is cleared on the way to the results. Before the
+  // formulas, a fault they raise is reported on a cleared window; none
+  // where the screen's last entry is to stay under the results.
+  Clear clear = Clear::kBeforeResults;
   SubMenu sub_menu;
   Level level = Level::kFirst;
-  // The window is cleared before the results unless the screen's last
-  // entry is to stay under them.
-  bool clear_before_results = true;
 };
 
 // Prompts, results and SUB MENU until ENTER or ESC: an offered digit
 // restarts at its prompt (earlier values kept); any other key rings the
 // bell and shows the results again.
 void RunCalculatorSteps(Console& console, const CalculatorSteps& steps);
+
+// The triangle entry: values typed one under another at the cursor, each
+// read as one calculation step of `trap` (an entry that faults leaves its
+// value as it was), until `needed` of them are known (greater than 0). A
+// side typed negative is made positive; an angle counts only as typed.
+struct KnownValue {
+  std::string_view prompt;
+  double* value;
+  bool side;
+  std::vector<std::string_view> before = {};  // fixed lines printed first
+};
+struct KnownCount {
+  int known;
+  bool all_asked;  // the last prompt was reached
+};
+KnownCount ReadKnownValues(Console& console, CalculationFailureTrap& trap,
+                           const std::vector<KnownValue>& values, int needed);
 
 struct MenuChoice {
   std::string_view key;

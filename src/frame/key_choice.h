@@ -27,7 +27,8 @@ enum class Redraw { kInPlace, kAfterClear, kNone };
 
 struct KeyChoice {
   std::function<void()> draw;
-  std::vector<KeyAction> actions;  // ENTER and ESC among them where offered
+  // ENTER and ESC among them where offered.
+  std::vector<KeyAction> actions = {};
   Redraw after_other_key = Redraw::kInPlace;
   // Where set, the wait polls and this runs whenever no key has come (the
   // main menu's clock).

@@ -24,7 +24,7 @@ double AdjustedAngle(double A) { return A < 0 ? A + 360 : A; }
 
 KFactorBend KFactorBendValues(double T, double R, double A) {
   KFactorBend bend;
-  const double h = A * 0.5 * kDegreesToRadians;
+  const double h = A * 0.5 * DTR;
   // No argument rule for the tangent here: any angle typed bends.
   const double tangent = std::tan(h);
   bend.X = CheckedResult((R + T) * tangent);

@@ -28,10 +28,6 @@ class Fault : public std::runtime_error {
   SourceLocation where_;
 };
 
-// Ctrl+C (Ctrl+Break) while a line is typed: the program ends after its
-// "*Break*" ending. Not a std::exception, so nothing catches it by accident.
-struct ProgramBreak {};
-
 // Checked operations: each returns the ordinary result or throws a Fault.
 // x / 0 is "Division by zero", 0 / 0 "Overflow"; a result beyond the double
 // range is "Overflow"; a square root of a negative number or an argument
@@ -57,6 +53,11 @@ double CheckedPow(double x, double y,
 // Any result that left the double range (infinite or not a number).
 double CheckedResult(double x,
                      SourceLocation where = SourceLocation::current());
+// x squared by the power operation, as the shop's formulas write x².
+inline double Square(double x,
+                     SourceLocation where = SourceLocation::current()) {
+  return CheckedPow(x, 2, where);
+}
 
 }  // namespace veldrak
 

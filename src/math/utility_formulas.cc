@@ -9,15 +9,12 @@ namespace veldrak {
 
 namespace {
 
-// 60 degrees in the shop's radians.
-constexpr double kSixtyDegrees = 1.0471975511963334;
-
 double HoleArea(double D) { return CheckedResult(D * D * kShopPi / 4); }
 
 }  // namespace
 
 double MinimumThruDiameter(double T, double A, double D) {
-  const double H = A * 0.5 * kDegreesToRadians;
+  const double H = A * 0.5 * DTR;
   const double S = CheckedResult(std::tan(H) * T);
   const double M = CheckedResult(D - S * 2);
   return M < 0 ? 0 : M;
@@ -31,7 +28,7 @@ double SquareOpenArea(double D, double S) {
 
 double StaggeredOpenArea(double D, double S) {
   const double b = HoleArea(D) * 2;
-  const double p = std::sin(kSixtyDegrees) * S;
+  const double p = std::sin(60 * DTR) * S;
   const double c = p * 2 * S;
   return CheckedResult(CheckedDivide(b, c) * 100);
 }

@@ -112,10 +112,10 @@ void BendAllowanceAndKLength(Console& console) {
                   .end_done = [&] { c.total.AddEnd(c.D); }},
           .show_results =
               [&] { ShowThicknessAndLength(console, T, c.total.L); },
+          // The results go over what the last entry left: a warning stays.
+          .clear = Clear::kNone,
           .sub_menu = PartSizeSubMenu(),
           .level = Level::kSecond,
-          // The results go over what the last entry left: a warning stays.
-          .clear_before_results = false,
       });
 }
 

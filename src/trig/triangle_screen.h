@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/calculator_frame.h"
-#include "trig/calculation_failure_trap.h"
-#include "trig/triangle_values.h"
+#include "frame/calculator_frame.h"
+#include "math/triangle_values.h"
 
 namespace veldrak {
 
 // What the two triangle solvers share on screen: their opening, the
-// diagram choice, the prompts and the results.
+// diagram choice, the prompts' window and the results.
 
 // Rows 8-16: where the labels lie on the figure.
 using TriangleDiagram = std::array<std::string_view, 9>;
@@ -30,14 +29,6 @@ bool ChooseOrientation(Console& console,
 
 // Rows 18-25, cleared, for the prompts.
 void OpenPrompts(Console& console);
-
-// A side prompt: a negative side is made positive. True when the side is
-// known (greater than 0). A fault in the entry leaves the side as it was.
-bool ReadSide(Console& console, CalculationFailureTrap& trap,
-              std::string_view prompt, double& side);
-// An angle prompt: the angle as typed; true when it is greater than 0.
-bool ReadAngle(Console& console, CalculationFailureTrap& trap,
-               std::string_view prompt, double& angle);
 
 // The six values under the diagram (angle A as the fixed right angle where
 // `right_angle_at_A`), then any key, and the solver leaves.

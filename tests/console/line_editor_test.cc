@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct EditCase {
   bool insert;
   int bells;
 };
+
+// A failure names its case, not a dump of its bytes.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 // Plays the keys; "abc" style entries are typed one character at a time.
 void Play(LineEditor& editor, const std::vector<std::string_view>& keys,

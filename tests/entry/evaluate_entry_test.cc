@@ -169,7 +169,7 @@ TEST(EvaluateTextTest, ResultsBeyondTheDoubleRangeOverflow) {
 TEST(EvaluateEntryTest, FaultKeepsTheOperationsPlace) {
   for (const char* entry : {"8/0", "1E300*1E300", "2*1E400"}) {
     SCOPED_TRACE(entry);
-    testing::ScriptTerminal terminal;
+    support::ScriptTerminal terminal;
     Console console(terminal);
     try {
       EvaluateEntry(console, entry);

@@ -10,10 +10,10 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectRows;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectRows;
+using support::Padded;
+using support::ScriptTerminal;
 
 TEST(ReadEntryTest, WarningsFollowTheEntryInOrder) {
   ScriptTerminal terminal;

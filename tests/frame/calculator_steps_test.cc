@@ -8,15 +8,15 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Rows;
+using support::ScriptTerminal;
 
 struct Sum {
   double a = 0, b = 0, total = 0;

@@ -11,19 +11,19 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Pair;
-using testing::PartSizeScreenTest;
-using testing::Rows;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Pair;
+using support::PartSizeScreenTest;
+using support::Rows;
 
 const Rows kTitles =
-    Merged(testing::kPartSizeTitle,
+    Merged(support::kPartSizeTitle,
            Block(5, {At(24, "╔═══════════════════════════════╗"),
                      At(24, "║  BEND ALLOWANCE AND K-FACTOR  ║"),
                      At(24, "╚═══════════════════════════════╝")}));
@@ -67,7 +67,7 @@ Rows BendAllowanceValues(std::string_view D, std::string_view obl,
 }
 
 Rows Results(std::string_view length) {
-  return testing::ThicknessAndLength(kTitles, " 0.0600", length);
+  return support::ThicknessAndLength(kTitles, " 0.0600", length);
 }
 
 using BendAllowanceAndKLengthTest = PartSizeScreenTest;
@@ -168,6 +168,23 @@ TEST_F(BendAllowanceAndKLengthTest, RunningValuesAfterNegativeTotal) {
                KFactorValues("  3.0000", "  2.9463", "  2.8425", " 90.0000",
                              "  0.0600", "  0.1037"));
   ExpectScreen(terminal_.At("results"), Results(" 3.8425"));
+}
+
+// Each K-factor step adds D - K + L in that order: the total comes to
+// 0.93875 at sixteen digits and shows 0.9388; L + D - K ends one bit
+// lower and would show 0.9387.
+TEST_F(BendAllowanceAndKLengthTest, RunningTotalKeepsTheShopOrder) {
+  terminal_.Line("0.065").Type("1").Line("0.75").Line("0.02").Line("90");
+  terminal_.Type("1").Line("0.375").Line("0.02").Line("90").Mark("second");
+  terminal_.Enter().Line("").Mark("results").Esc();
+
+  BendAllowanceAndKLength(console_);
+
+  ExpectScreen(terminal_.At("second"),
+               KFactorValues("  0.3750", "  1.0319", "  0.9388", " 90.0000",
+                             "  0.0200", "  0.0931"));
+  ExpectScreen(terminal_.At("results"),
+               support::ThicknessAndLength(kTitles, " 0.0650", " 0.9388"));
 }
 
 TEST_F(BendAllowanceAndKLengthTest, EntryWarningsStayOnTheNextScreen) {

@@ -28,7 +28,7 @@ TEST(PartSizeFaultsTest, KFactorBeyondTheDoubleRangeFaultsAtOnce) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::ScriptTerminal terminal;
+    support::ScriptTerminal terminal;
     Console console(terminal);
     console.ResetTextWindow();
     console.SetTextWindow(5, 25);

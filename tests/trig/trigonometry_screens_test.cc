@@ -13,14 +13,14 @@
 namespace veldrak {
 namespace {
 
-using testing::Block;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Row;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::Block;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Row;
+using support::Rows;
+using support::ScriptTerminal;
 
 Rows PaddedBlock(int first_row, const std::vector<std::string>& lines) {
   std::vector<std::string> padded;
@@ -168,11 +168,11 @@ TEST_F(TrigonometryScreensTest, MenuRingsAtOtherKeysAndLeavesOnEnterOrEsc) {
     console.ResetTextWindow();
     TrigonometryMenu(console);
     ExpectScreen(terminal.At("menu"), kMenu);
-    testing::ExpectCursor(terminal.At("menu"), 25, 1);
+    support::ExpectCursor(terminal.At("menu"), 25, 1);
     ExpectScreen(terminal.At("after 3"), kMenu);
     ExpectScreen(terminal.At("after up"), kMenu);
     EXPECT_EQ(terminal.BellsBetween("menu", "after up"), 3u);
-    testing::ExpectLeftWholeScreenCleared(console);
+    support::ExpectLeftWholeScreenCleared(console);
   }
 }
 
@@ -312,6 +312,112 @@ TEST_F(TrigonometryScreensTest, ObliqueFailureShowsTheMessageThenResults) {
                                        "  0.0000", "  5.0000", "120.0000")));
   EXPECT_EQ(terminal_.bells().size(), 1u);
   ExpectScreen(terminal_.At("menu"), kMenu);
+}
+
+// A solution shows as the triangle it is; one that is no triangle brings
+// the message once before its results. Runs that compute nothing, or that
+// showed the message already, get none from it.
+TEST_F(TrigonometryScreensTest, SolutionsShowRightOrAfterTheMessage) {
+  struct Case {
+    std::string name;
+    std::string solver;  // the menu key
+    std::vector<std::string> entries;
+    std::string answer;  // to the question, where one is asked
+    unsigned messages;
+    Rows results;
+  };
+  const std::vector<Case> cases = {
+      {"sides, B obtuse",
+       "2",
+       {"4", "7", "5"},
+       "",
+       0,
+       Results("  4.0000", " 34.0477", "  7.0000", "101.5370", "  5.0000",
+               " 44.4153")},
+      {"sides 3 5 3",
+       "2",
+       {"3", "5", "3"},
+       "",
+       0,
+       Results("  3.0000", " 33.5573", "  5.0000", "112.8854", "  3.0000",
+               " 33.5573")},
+      {"sides, B 117",
+       "2",
+       {"6.9", "8.4059", "2.6"},
+       "",
+       0,
+       Results("  6.9000", " 47.0026", "  8.4059", "117.0000", "  2.6000",
+               " 15.9974")},
+      {"sides, all acute",
+       "2",
+       {"7", "5", "6"},
+       "",
+       0,
+       Results("  7.0000", " 78.4630", "  5.0000", " 44.4153", "  6.0000",
+               " 57.1217")},
+      {"sides, C obtuse",
+       "2",
+       {"4", "5", "7"},
+       "",
+       0,
+       Results("  4.0000", " 34.0477", "  5.0000", " 44.4153", "  7.0000",
+               "101.5370")},
+      {"two angles over 180",
+       "2",
+       {"10", "", "", "100", "100"},
+       "",
+       1,
+       Results(" 10.0000", "100.0000", " 10.0000", "100.0000", " -3.4730",
+               "-20.0000")},
+      {"B obtuse where it cannot be",
+       "2",
+       {"10", "6", "", "40"},
+       "Y",
+       1,
+       Results(" 10.0000", " 40.0000", "  6.0000", "157.3145", " -4.6301",
+               "-17.3145")},
+      {"A 90 and B obtuse",
+       "2",
+       {"10", "6", "", "90"},
+       "Y",
+       1,
+       Results(" 10.0000", " 90.0000", "  6.0000", "143.1301", " -8.0000",
+               "-53.1301")},
+      {"right, B over 90",
+       "1",
+       {"10", "", "", "120"},
+       "",
+       1,
+       Results(" 10.0000", " 90.0000", "  8.6603", "120.0000", " -5.0000",
+               "-30.0000")},
+      {"right, two angles",
+       "1",
+       {"", "", "", "30", "60"},
+       "",
+       0,
+       Results("  0.0000", " 90.0000", "  0.0000", " 30.0000", "  0.0000",
+               " 60.0000")},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScriptTerminal terminal;
+    Console console(terminal);
+    terminal.Type(test.solver).Enter();
+    for (const std::string& entry : test.entries) terminal.Line(entry);
+    if (!test.answer.empty()) terminal.Type(test.answer);
+    if (test.messages > 0) terminal.Mark("message").Type("x");
+    terminal.Mark("results").Esc().Esc();
+    console.ResetTextWindow();
+    TrigonometryMenu(console);
+    const Rows diagram = test.solver == "1"
+                             ? Merged(kRightTop, kRightDiagrams[0])
+                             : Merged(kObliqueTop, kObliqueDiagrams[0]);
+    if (test.messages > 0) {
+      ExpectScreen(terminal.At("message"), Merged(diagram, kMessage));
+    }
+    ExpectScreen(terminal.At("results"), Merged(diagram, test.results));
+    EXPECT_EQ(terminal.bells().size(), test.messages);
+  }
 }
 
 TEST_F(TrigonometryScreensTest, ObliqueEntriesThatAreNotSolved) {

@@ -13,12 +13,12 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectScreen;
+using support::Padded;
+using support::ScriptTerminal;
 
 const std::string kBlank = Padded("");
 

@@ -14,13 +14,13 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Padded;
+using support::ScriptTerminal;
 
 const std::string kBlank = Padded("");
 const std::string kPressAnyKey = At(3, "  PRESS ANY KEY TO CONTINUE...");

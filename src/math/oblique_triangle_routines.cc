@@ -1,17 +1,13 @@
-#include "trig/oblique_triangle_routines.h"
+#include "math/oblique_triangle_routines.h"
 
 #include <utility>
 
-#include "console/fault.h"
-#include "shell/shop_math.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
 
 namespace veldrak {
 
 namespace {
-
-constexpr double DTR = kDegreesToRadians;
-
-double Square(double x) { return CheckedPow(x, 2); }
 
 // x / sqrt(1 - x * x), the tangent whose angle has the sine x.
 double SineTangent(double x) {
@@ -31,9 +27,14 @@ void SolveSss(TriangleValues& v, CalculationFailureTrap& trap) {
   double t = 0;
   double s = 0;
   double u = 0;
-  trap.Step(k, [&] {
-    return CheckedDivide(Square(v.b) + (Square(v.c) - Square(v.a)),
-                         v.c * v.b * 2);
+  // The squares of the first step; they tell whether B is obtuse.
+  double a2 = 0;
+  double b2 = 0;
+  double c2 = 0;
+  trap.Step([&] {
+    const double sa = Square(v.a), sb = Square(v.b), sc = Square(v.c);
+    k = CheckedResult(CheckedDivide(sb + (sc - sa), v.c * v.b * 2));
+    a2 = sa, b2 = sb, c2 = sc;
   });
   if (k > 1 || k < -1) return trap.NotATriangle();
   trap.Step(t, [&] { return ArcCosine(k); });
@@ -43,6 +44,12 @@ void SolveSss(TriangleValues& v, CalculationFailureTrap& trap) {
   trap.Step(u, [&] { return ArcSine(s); });
   trap.Step(v.radB, [&] { return u; });
   trap.Step(v.B, [&] { return v.radB / DTR; });
+  // The arcsine never exceeds 90 degrees: with b the side across an obtuse
+  // angle, B is the supplement of what it gave.
+  if (b2 > a2 + c2) {
+    trap.Step(v.B, [&] { return 180 - v.B; });
+    trap.Step(v.radB, [&] { return v.B * DTR; });
+  }
   trap.Step(v.C, [&] { return 180 - (v.A + v.B); });
   for (double angle : {v.A, v.B, v.C}) {
     if (angle > 180 || angle < 0) return trap.NotATriangle();

@@ -1,26 +1,26 @@
-#include "trig/triangle_solutions.h"
+#include "math/triangle_solutions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "trig/recording_trap.h"
-#include "trig/triangle_expect.h"
+#include "math/recording_trap.h"
+#include "math/triangle_expect.h"
 
 namespace veldrak {
 namespace {
 
-using testing::ExpectSix;
-using testing::RecordingTrap;
-using testing::Six;
-using testing::Values;
+using support::ExpectSix;
+using support::RecordingTrap;
+using support::Six;
+using support::Values;
 using Messages = std::vector<std::string>;
 
-using testing::kCheck;
-using testing::kDivision;
-using testing::kIllegal;
-using testing::kOverflow;
+using support::kCheck;
+using support::kDivision;
+using support::kIllegal;
+using support::kOverflow;
 
 struct ObliqueCase {
   std::string name;

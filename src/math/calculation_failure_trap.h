@@ -1,8 +1,7 @@
-#ifndef VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
-#define VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+#ifndef VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_
+#define VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_
 
-#include "console/console.h"
-#include "console/fault.h"
+#include "math/fault.h"
 
 namespace veldrak {
 
@@ -20,6 +19,7 @@ class CalculationFailureTrap {
     try {
       action();
     } catch (const Fault& fault) {
+      ++shown_;
       Failed(fault);
     }
   }
@@ -32,26 +32,22 @@ class CalculationFailureTrap {
   }
 
   // A routine's own check rejected the data.
-  virtual void NotATriangle() = 0;
+  void NotATriangle() {
+    ++shown_;
+    Rejected();
+  }
+
+  // How often a failure or a rejection has been shown so far.
+  int shown() const { return shown_; }
 
  protected:
+  virtual void Rejected() = 0;
   virtual void Failed(const Fault& fault) = 0;
-};
-
-// The trap as the user meets it: the "not a triangle" message screen in the
-// active text window, for a fault and for a rejected triangle alike.
-class ScreenFailureTrap final : public CalculationFailureTrap {
- public:
-  explicit ScreenFailureTrap(Console& console) : console_(console) {}
-  void NotATriangle() override;
-
- protected:
-  void Failed(const Fault& fault) override;
 
  private:
-  Console& console_;
+  int shown_ = 0;
 };
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_TRIG_CALCULATION_FAILURE_TRAP_H_
+#endif  // VELDRAK_MATH_CALCULATION_FAILURE_TRAP_H_

@@ -1,4 +1,4 @@
-#include "trig/oblique_triangle_routines.h"
+#include "math/oblique_triangle_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "trig/recording_trap.h"
-#include "trig/triangle_expect.h"
+#include "math/recording_trap.h"
+#include "math/triangle_expect.h"
 
 namespace veldrak {
 namespace {
 
-using testing::ExpectSix;
-using testing::RecordingTrap;
-using testing::Six;
-using testing::Values;
+using support::ExpectSix;
+using support::RecordingTrap;
+using support::Six;
+using support::Values;
 using Messages = std::vector<std::string>;
 using Routine = void (*)(TriangleValues&, CalculationFailureTrap&);
 
-using testing::kCheck;
-using testing::kDivision;
-using testing::kIllegal;
-using testing::kOverflow;
+using support::kCheck;
+using support::kDivision;
+using support::kIllegal;
+using support::kOverflow;
 
 struct Case {
   std::string name;
@@ -44,10 +44,27 @@ TEST(ObliqueTriangleRoutinesTest, SolvesAndFailsStepByStep) {
        {5, 4, 3, 0, 0, 0},
        {5, 4, 3, 90, 53.1301, 36.8699},
        {}},
+      // B obtuse: the arcsine's angle is turned into its own quadrant.
       {"sss b largest",
        SolveSss,
        {3, 5, 3, 0, 0, 0},
-       {3, 5, 3, 33.5573, 67.1146, 79.3281},
+       {3, 5, 3, 33.5573, 112.8854, 33.5573},
+       {}},
+      {"sss 4 7 5",
+       SolveSss,
+       {4, 7, 5, 0, 0, 0},
+       {4, 7, 5, 34.0477, 101.5370, 44.4153},
+       {}},
+      {"sss B 117",
+       SolveSss,
+       {6.9, 8.4059, 2.6, 0, 0, 0},
+       {6.9, 8.4059, 2.6, 47.0026, 117, 15.9974},
+       {}},
+      // C obtuse: B from the arcsine is right as it is.
+      {"sss c largest",
+       SolveSss,
+       {4, 5, 7, 0, 0, 0},
+       {4, 5, 7, 34.0477, 44.4153, 101.5370},
        {}},
       {"sss not closing",
        SolveSss,
@@ -83,6 +100,13 @@ TEST(ObliqueTriangleRoutinesTest, SolvesAndFailsStepByStep) {
        SolveSas,
        {2, 1, 0, 0, 0, 60},
        {2, 1, 1.7321, 90, 30, 60},
+       {}},
+      // cos(radC) is exactly 1, so the tangent's divisor b - cos(radC) × a
+      // is exactly 0: A is the right angle.
+      {"sas divisor 0",
+       SolveSas,
+       {5, 5, 0, 0, 0, 360},
+       {5, 5, 0, 90, -270, 360},
        {}},
       {"sas huge angle",
        SolveSas,

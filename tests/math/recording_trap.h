@@ -1,13 +1,13 @@
-#ifndef VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
-#define VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+#ifndef VELDRAK_TESTS_MATH_RECORDING_TRAP_H_
+#define VELDRAK_TESTS_MATH_RECORDING_TRAP_H_
 
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
-#include "trig/calculation_failure_trap.h"
+#include "math/calculation_failure_trap.h"
+#include "math/fault.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 // The trap without a screen: each message is noted as "check" (a routine
 // rejected the data) or as the fault's text.
@@ -18,13 +18,13 @@ inline const std::string kIllegal = "Illegal function call";
 
 class RecordingTrap : public CalculationFailureTrap {
  public:
-  void NotATriangle() override { messages.push_back("check"); }
   std::vector<std::string> messages;
 
  protected:
+  void Rejected() override { messages.push_back("check"); }
   void Failed(const Fault& fault) override { messages.push_back(fault.what()); }
 };
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
-#endif  // VELDRAK_TESTS_TRIG_RECORDING_TRAP_H_
+#endif  // VELDRAK_TESTS_MATH_RECORDING_TRAP_H_

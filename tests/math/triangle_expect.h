@@ -1,11 +1,11 @@
-#ifndef VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
-#define VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
+#ifndef VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_
+#define VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_
 
 #include <gtest/gtest.h>
 
-#include "trig/triangle_values.h"
+#include "math/triangle_values.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 // The six values a results screen shows, as it shows them (four decimals).
 struct Six {
@@ -29,6 +29,6 @@ inline void ExpectSix(const TriangleValues& v, const Six& six) {
   EXPECT_NEAR(v.C, six.C, kShown) << "C";
 }
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
-#endif  // VELDRAK_TESTS_TRIG_TRIANGLE_EXPECT_H_
+#endif  // VELDRAK_TESTS_MATH_TRIANGLE_EXPECT_H_

@@ -1,5 +1,5 @@
-#ifndef VELDRAK_TRIG_TRIANGLE_VALUES_H_
-#define VELDRAK_TRIG_TRIANGLE_VALUES_H_
+#ifndef VELDRAK_MATH_TRIANGLE_VALUES_H_
+#define VELDRAK_MATH_TRIANGLE_VALUES_H_
 
 namespace veldrak {
 
@@ -21,4 +21,4 @@ struct TriangleValues {
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_TRIG_TRIANGLE_VALUES_H_
+#endif  // VELDRAK_MATH_TRIANGLE_VALUES_H_

@@ -1,13 +1,10 @@
-#ifndef VELDRAK_TRIG_OBLIQUE_TRIANGLE_ROUTINES_H_
-#define VELDRAK_TRIG_OBLIQUE_TRIANGLE_ROUTINES_H_
+#ifndef VELDRAK_MATH_OBLIQUE_TRIANGLE_ROUTINES_H_
+#define VELDRAK_MATH_OBLIQUE_TRIANGLE_ROUTINES_H_
 
-#include "trig/calculation_failure_trap.h"
-#include "trig/triangle_values.h"
+#include "math/calculation_failure_trap.h"
+#include "math/triangle_values.h"
 
 namespace veldrak {
-
-// 90 degrees in the shop's radians.
-inline constexpr double kRightAngleRadians = 1.5707963267945;
 
 // The inverse sine and cosine built from the arctangent and the square
 // root, in radians. Both fault at exactly 1 or -1 (division by zero) and
@@ -32,4 +29,4 @@ void SolveSsaObtuse(TriangleValues& v, CalculationFailureTrap& trap);
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_TRIG_OBLIQUE_TRIANGLE_ROUTINES_H_
+#endif  // VELDRAK_MATH_OBLIQUE_TRIANGLE_ROUTINES_H_

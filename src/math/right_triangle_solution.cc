@@ -1,13 +1,10 @@
-#include "shell/shop_math.h"
-#include "trig/triangle_solutions.h"
+#include "math/fault.h"
+#include "math/shop_constants.h"
+#include "math/triangle_solutions.h"
 
 namespace veldrak {
 
 namespace {
-
-constexpr double DTR = kDegreesToRadians;
-
-double Square(double x) { return CheckedPow(x, 2); }
 
 // The angle at one end of a known leg and its complement, from the two
 // legs: angle := arctangent(leg / other leg), complement := 90 - angle.
@@ -21,21 +18,29 @@ void AnglesFromLegs(CalculationFailureTrap& trap, double leg, double other_leg,
 
 }  // namespace
 
-void SolveRightTriangle(TriangleValues& v, CalculationFailureTrap& trap) {
+bool SolveRightTriangle(TriangleValues& v, CalculationFailureTrap& trap) {
   double t = 0;
   const bool a = v.a > 0, b = v.b > 0, c = v.c > 0, B = v.B > 0;
-  if (!a && !b && !c) return;  // two angles fix no size
+  if (!a && !b && !c) return false;
   if (a && (b || c)) {
     double& leg = b ? v.b : v.c;
     double& other = b ? v.c : v.b;
-    if (leg >= v.a) return trap.NotATriangle();
+    if (leg >= v.a) {
+      trap.NotATriangle();
+      return true;
+    }
     trap.Step(other, [&] { return CheckedSqrt(Square(v.a) - Square(leg)); });
-    return b ? AnglesFromLegs(trap, v.b, v.c, v.B, v.C)
-             : AnglesFromLegs(trap, v.c, v.b, v.C, v.B);
+    if (b) {
+      AnglesFromLegs(trap, v.b, v.c, v.B, v.C);
+    } else {
+      AnglesFromLegs(trap, v.c, v.b, v.C, v.B);
+    }
+    return true;
   }
   if (b && c) {
     trap.Step(v.a, [&] { return CheckedSqrt(Square(v.b) + Square(v.c)); });
-    return AnglesFromLegs(trap, v.b, v.c, v.B, v.C);
+    AnglesFromLegs(trap, v.b, v.c, v.B, v.C);
+    return true;
   }
   // One side and one acute angle: the other acute angle first.
   if (B) {
@@ -67,6 +72,7 @@ void SolveRightTriangle(TriangleValues& v, CalculationFailureTrap& trap) {
       trap.Step(v.a, [&] { return CheckedDivide(v.c, CheckedSin(t)); });
     }
   }
+  return true;
 }
 
 }  // namespace veldrak
