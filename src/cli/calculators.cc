@@ -6,11 +6,11 @@
 
 #include "console/picture.h"
 #include "math/bend_formulas.h"
+#include "math/calculation_failure_trap.h"
 #include "math/fault.h"
+#include "math/triangle_solutions.h"
+#include "math/triangle_values.h"
 #include "math/utility_formulas.h"
-#include "trig/calculation_failure_trap.h"
-#include "trig/triangle_solutions.h"
-#include "trig/triangle_values.h"
 
 namespace veldrak::cli {
 
@@ -337,14 +337,11 @@ Calculation DevelopCalculation(PartSizeMethod method, double T,
 
 namespace {
 
-// Counts what the screen would have shown as "not a triangle".
-class CountingTrap final : public CalculationFailureTrap {
- public:
-  void NotATriangle() override { ++count; }
-  int count = 0;
-
+// What the screen would show as "not a triangle" only counts here.
+class QuietTrap final : public CalculationFailureTrap {
  protected:
-  void Failed(const Fault&) override { ++count; }
+  void Rejected() override {}
+  void Failed(const Fault&) override {}
 };
 
 double* ValueOf(TriangleValues& v, char name) {
@@ -362,15 +359,6 @@ double* ValueOf(TriangleValues& v, char name) {
     default:
       return &v.C;
   }
-}
-
-// A solution with a side not above 0 or an angle out of its range is no
-// triangle, whatever the routines made of it.
-bool FormsTriangle(const TriangleValues& v, bool right) {
-  const double most = right ? 90 : 180;
-  const auto inside = [&](double angle) { return angle > 0 && angle < most; };
-  return v.a > 0 && v.b > 0 && v.c > 0 && inside(v.B) && inside(v.C) &&
-         (right || inside(v.A));
 }
 
 Group TriangleGroup(const TriangleValues& v, bool right) {
@@ -400,7 +388,7 @@ Calculation TriangleCalculation(bool right, const std::vector<Known>& known) {
   for (const bool obtuse : {true, false}) {
     TriangleValues v;
     for (const Known& k : known) *ValueOf(v, k.name) = k.value;
-    CountingTrap trap;
+    QuietTrap trap;
     if (right) {
       SolveRightTriangle(v, trap);
     } else {
@@ -409,7 +397,8 @@ Calculation TriangleCalculation(bool right, const std::vector<Known>& known) {
         return obtuse;
       });
     }
-    if (trap.count == 0 && FormsTriangle(v, right)) {
+    CheckSolvedTriangle(v, right, trap, 0);
+    if (trap.shown() == 0) {
       Group group = TriangleGroup(v, right);
       if (asked) {
         group.question =

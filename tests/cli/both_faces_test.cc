@@ -21,7 +21,7 @@
 namespace veldrak {
 namespace {
 
-using testing::ScriptTerminal;
+using support::ScriptTerminal;
 
 // A key (a menu choice) or a typed line ended with ENTER.
 struct Key {
@@ -50,7 +50,7 @@ std::string ValuePattern(std::string_view label, std::string_view text) {
 
 std::string ScreenText(const Screen& screen) {
   std::string text;
-  for (int row = 1; row <= 25; ++row) text += testing::Row(screen, row) + '\n';
+  for (int row = 1; row <= 25; ++row) text += support::Row(screen, row) + '\n';
   return text;
 }
 
@@ -119,7 +119,7 @@ TEST_P(BothFacesTest, SameLabelsAndDigits) {
   }
   Console console(terminal);
   // The keys end at the results; the program then waits for one more.
-  EXPECT_THROW(RunProgram(console), testing::ScriptExhausted);
+  EXPECT_THROW(RunProgram(console), support::ScriptExhausted);
 
   const std::vector<Shown> shown = FromJson(out.text_, example.answer);
   ASSERT_FALSE(shown.empty()) << out.text_;
