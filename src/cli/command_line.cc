@@ -391,10 +391,13 @@ void CommandLine::Parser::AddDevelop() {
   };
   for (const MethodSpec& spec : methods) {
     const PartSizeMethod method = spec.method;
-    CLI::App* m = Add(
-        *develop, spec.name, spec.description,
-        {std::string("develop ") + spec.name + " " + spec.usage, spec.example,
-         [this, method](Entries& e) { return Develop(method, e); }});
+    CLI::App* m =
+        Add(*develop, spec.name, spec.description,
+            {std::string("develop ") + spec.name + " " + spec.usage,
+             spec.example, [this, method, name = spec.name](Entries& e) {
+               e.Word("method", name);
+               return Develop(method, e);
+             }});
     m->alias(spec.alias);
     Value(m, "thickness", w.T, "material thickness");
     const bool single = method == PartSizeMethod::kSingleK ||
@@ -693,11 +696,12 @@ Calculation CommandLine::Parser::Example(std::string_view line) {
 
 namespace {
 
-bool IsCommandName(const CLI::App& app, const std::string& word) {
-  for (const CLI::App* sub : app.get_subcommands({})) {
-    if (sub->get_name() == word) return true;
+// The command (or method) of `group` that `word` names, by name or alias.
+const CLI::App* Named(const CLI::App& group, const std::string& word) {
+  for (const CLI::App* sub : group.get_subcommands({})) {
+    if (sub->check_name(word)) return sub;
   }
-  return false;
+  return nullptr;
 }
 
 bool IsGlobalOption(const std::string& word) {
@@ -721,16 +725,23 @@ int CommandLine::Parser::RunOne(const std::vector<std::string>& words, int line,
                                 Output& err, std::istream& in) {
   const std::string where =
       line > 0 ? "veldrak: line " + std::to_string(line) + ": " : "veldrak: ";
-  // CLI11 would only say that a command is missing.
+  // CLI11 would only say that a command or a method is missing.
+  const CLI::App* group = &app;
   for (const std::string& word : words) {
     const bool option = word.starts_with("-");
-    if (option ? IsGlobalOption(word) : IsCommandName(app, word)) {
-      if (option) continue;
-      break;
+    if (option && group == &app && IsGlobalOption(word)) continue;
+    if (option && group != &app) continue;
+    const CLI::App* named = option ? nullptr : Named(*group, word);
+    if (named == nullptr) {
+      err.Write(where + (group == &app ? "" : Path(group) + ": ") +
+                (option          ? "unknown option \""
+                 : group == &app ? "unknown command \""
+                                 : "unknown method \"") +
+                word + "\"\n" + (line > 0 ? "" : Usage(group)));
+      return 2;
     }
-    err.Write(where + (option ? "unknown option \"" : "unknown command \"") +
-              word + "\"\n" + (line > 0 ? "" : Usage(&app)));
-    return 2;
+    if (named->get_subcommands({}).empty()) break;
+    group = named;
   }
   const CLI::App* command = &app;
   Entries entries;
@@ -793,7 +804,7 @@ int CommandLine::Parser::RunOne(const std::vector<std::string>& words, int line,
                   ? refused.message
                   : entries.Named(refused.value) + ": " + refused.message;
   } catch (const Fault& fault) {
-    message = std::string(FaultMessage(fault.kind()));
+    message = std::string(FaultMessage(fault.kind())) + " in the calculation";
   }
   const std::string path = Path(command);
   std::string report = where + (path.empty() ? "" : path + ": ") + message;

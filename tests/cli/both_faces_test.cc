@@ -126,13 +126,15 @@ TEST_P(BothFacesTest, SameLabelsAndDigits) {
   const std::vector<Screen>& screens = terminal.snapshots();
   std::size_t at = 0;
   for (const Shown& group : shown) {
+    // The same screen may show several groups (the gauge table's rows).
     bool found = false;
-    for (; at < screens.size() && !found; ++at) {
+    for (; at < screens.size(); ++at) {
       const std::string text = ScreenText(screens[at]);
       found = true;
       for (const std::string& pattern : group.patterns) {
         if (!std::regex_search(text, std::regex(pattern))) found = false;
       }
+      if (found) break;
     }
     EXPECT_TRUE(found) << "not on any screen after the one before: "
                        << group.what << "\nlast screen:\n"
@@ -169,6 +171,8 @@ const Example kExamples[] = {
     // Three sides; two sides and the angle between them; a side and two
     // angles; two sides and an angle opposite one, each answer.
     {"triangle a=7 b=5 c=6", {K("5"), K("2"), K("\r"), L("7"), L("5"), L("6")}},
+    // B obtuse from three sides: in its own quadrant on both faces.
+    {"triangle a=4 b=7 c=5", {K("5"), K("2"), K("\r"), L("4"), L("7"), L("5")}},
     {"triangle a=8 b=5 C=60",
      {K("5"), K("2"), K("\r"), L("8"), L("5"), L(""), L(""), L(""), L("60")}},
     {"triangle b=10 A=30 B=45",
@@ -189,6 +193,7 @@ const Example kExamples[] = {
      {K("7"), K("2"), L("0.2500"), L("0.5000")}},
     {"mm -12.7", {K("8"), L("-12.7")}},
     {"gauge 1/8", {K("9")}},
+    {"gauge", {K("9")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(
