@@ -136,6 +136,21 @@ struct CommandLine::Parser {
                       const char* example, std::array<ValueSpec, 3> values,
                       Calculation (*calculate)(double, double, double));
   void AddDevelop();
+  // Each command goes into the parser when it is first named, so that one
+  // calculation builds only its own.
+  void Define(std::string name, std::function<void()> build) {
+    definitions.emplace_back(std::move(name), std::move(build));
+  }
+  // The command of that name, built; nullptr when there is none.
+  CLI::App* Build(const std::string& name) {
+    for (auto& [defined, build] : definitions) {
+      if (defined != name) continue;
+      if (build) std::exchange(build, nullptr)();
+      return app.get_subcommand(name);
+    }
+    return nullptr;
+  }
+  std::vector<std::pair<std::string, std::function<void()>>> definitions;
   Calculation Develop(PartSizeMethod method, Entries& entries) const;
   Calculation Triangle(Entries& entries) const;
 
@@ -195,122 +210,144 @@ CommandLine::Parser::Parser() {
       "--csv", w.csv, "comma-separated rows, one per result, under a header");
   json->excludes(csv);
 
-  AddThreeValues("k-factor",
-                 "The K-factor of one bend (the length it takes off the sum "
-                 "of the outside dimensions), with X and Z, and X-(R+T) over "
-                 "90 degrees.",
-                 "k-factor 0.06 0.03 120",
-                 {{{"thickness", &w.T, "material thickness (length)"},
-                   {"radius", &w.R, "inside bend radius (length)"},
-                   {"angle", &w.A,
-                    "bend angle (degrees; a negative angle has 360 added)"}}},
-                 KFactorCalculation);
-  AddThreeValues(
-      "bend-allowance",
-      "The bend allowance of one bend: the length of the neutral axis "
-      "through it. The neutral axis lies at 0.4469 T under an inside radius "
-      "of 1, at 0.4985 T from 1 on, so lengths are in inches.",
-      "bend-allowance 0.06 0.03 90",
-      {{{"thickness", &w.T, "material thickness (inches)"},
-        {"radius", &w.R, "inside bend radius (inches)"},
-        {"angle", &w.A,
-         "moving angle of the bend (degrees; a negative angle has 360 "
-         "added)"}}},
-      BendAllowanceCalculation);
+  Define("k-factor", [this] {
+    AddThreeValues("k-factor",
+                   "The K-factor of one bend (the length it takes off the sum "
+                   "of the outside dimensions), with X and Z, and X-(R+T) over "
+                   "90 degrees.",
+                   "k-factor 0.06 0.03 120",
+                   {{{"thickness", &w.T, "material thickness (length)"},
+                     {"radius", &w.R, "inside bend radius (length)"},
+                     {"angle", &w.A,
+                      "bend angle (degrees; a negative angle has 360 added)"}}},
+                   KFactorCalculation);
+  });
 
-  CLI::App* c = nullptr;
-  c = Add(app, "radius",
-          "The bend radius that gives a known 90-degree K-factor.",
-          {"THICKNESS K-FACTOR", "radius 0.06 0.0909", [this](Entries& e) {
-             const double T = e.Value("thickness", w.T);
-             return RadiusCalculation(T, e.PlainNumber("k-factor", w.K));
-           }});
-  Value(c, "thickness", w.T, "material thickness (length)");
-  Value(c, "k-factor", w.K,
+  Define("bend-allowance", [this] {
+    AddThreeValues(
+        "bend-allowance",
+        "The bend allowance of one bend: the length of the neutral axis "
+        "through it. The neutral axis lies at 0.4469 T under an inside radius "
+        "of 1, at 0.4985 T from 1 on, so lengths are in inches.",
+        "bend-allowance 0.06 0.03 90",
+        {{{"thickness", &w.T, "material thickness (inches)"},
+          {"radius", &w.R, "inside bend radius (inches)"},
+          {"angle", &w.A,
+           "moving angle of the bend (degrees; a negative angle has 360 "
+           "added)"}}},
+        BendAllowanceCalculation);
+  });
+
+  Define("radius", [this] {
+    CLI::App* c = Add(
+        app, "radius", "The bend radius that gives a known 90-degree K-factor.",
+        {"THICKNESS K-FACTOR", "radius 0.06 0.0909", [this](Entries& e) {
+           const double T = e.Value("thickness", w.T);
+           return RadiusCalculation(T, e.PlainNumber("k-factor", w.K));
+         }});
+    Value(c, "thickness", w.T, "material thickness (length)");
+    Value(
+        c, "k-factor", w.K,
         "K-factor of a 90-degree bend (length; a plain number, no arithmetic)");
+  });
 
-  AddDevelop();
+  Define("develop", [this] { AddDevelop(); });
 
-  c = Add(app, "triangle",
-          "A triangle from its known sides and angles, named as on the "
-          "diagram: side a lies opposite angle A, b opposite B, c opposite "
-          "C. Oblique: any three with a side among them; two sides and an "
-          "angle opposite one of them give both triangles where two exist. "
-          "With --right the right angle is A, so a is the hypotenuse: any "
-          "two of a, b, c, B, C with a side among them.",
-          {"[--right] NAME=VALUE...", "triangle a=7 b=5 c=6",
-           [this](Entries& e) { return Triangle(e); }});
-  c->add_option("values", w.list,
-                "known values as a=7, B=30 (sides in any one length unit, "
-                "angles in degrees)")
-      ->required();
-  c->add_flag("--right", w.right, "a right triangle, the right angle at A");
+  Define("triangle", [this] {
+    CLI::App* c =
+        Add(app, "triangle",
+            "A triangle from its known sides and angles, named as on the "
+            "diagram: side a lies opposite angle A, b opposite B, c opposite "
+            "C. Oblique: any three with a side among them; two sides and an "
+            "angle opposite one of them give both triangles where two exist. "
+            "With --right the right angle is A, so a is the hypotenuse: any "
+            "two of a, b, c, B, C with a side among them.",
+            {"[--right] NAME=VALUE...", "triangle a=7 b=5 c=6",
+             [this](Entries& e) { return Triangle(e); }});
+    c->add_option("values", w.list,
+                  "known values as a=7, B=30 (sides in any one length unit, "
+                  "angles in degrees)")
+        ->required();
+    c->add_flag("--right", w.right, "a right triangle, the right angle at A");
+  });
 
-  AddThreeValues(
-      "countersink",
-      "The largest thru-hole under a countersink: the diameter its cone "
-      "reaches on the far side of the sheet (0 where it closes inside).",
-      "countersink 0.125 82 0.5",
-      {{{"thickness", &w.T, "material thickness (length)"},
-        {"angle", &w.A, "included angle of the countersink (degrees)"},
-        {"diameter", &w.D, "countersink diameter at the surface (length)"}}},
-      CountersinkCalculation);
+  Define("countersink", [this] {
+    AddThreeValues(
+        "countersink",
+        "The largest thru-hole under a countersink: the diameter its cone "
+        "reaches on the far side of the sheet (0 where it closes inside).",
+        "countersink 0.125 82 0.5",
+        {{{"thickness", &w.T, "material thickness (length)"},
+          {"angle", &w.A, "included angle of the countersink (degrees)"},
+          {"diameter", &w.D, "countersink diameter at the surface (length)"}}},
+        CountersinkCalculation);
+  });
 
-  c = Add(app, "open-area",
-          "The open area of perforated sheet in percent: round holes on a "
-          "square grid, or staggered at 60 degrees.",
-          {"square|staggered DIAMETER DISTANCE", "open-area square 0.25 0.5",
-           [this](Entries& e) {
-             e.Word("pattern", w.pattern);
-             const double D = e.Value("diameter", w.D);
-             return OpenAreaCalculation(w.pattern == "staggered", D,
-                                        e.Value("distance", w.S));
-           }});
-  c->add_option("pattern,--pattern", w.pattern, "square or staggered")
-      ->required()
-      ->check(CLI::IsMember({"square", "staggered"}));
-  Value(c, "diameter", w.D, "hole diameter (length)");
-  Value(c, "distance", w.S, "distance between hole centres (same unit)");
+  Define("open-area", [this] {
+    CLI::App* c =
+        Add(app, "open-area",
+            "The open area of perforated sheet in percent: round holes on a "
+            "square grid, or staggered at 60 degrees.",
+            {"square|staggered DIAMETER DISTANCE", "open-area square 0.25 0.5",
+             [this](Entries& e) {
+               e.Word("pattern", w.pattern);
+               const double D = e.Value("diameter", w.D);
+               return OpenAreaCalculation(w.pattern == "staggered", D,
+                                          e.Value("distance", w.S));
+             }});
+    c->add_option("pattern,--pattern", w.pattern, "square or staggered")
+        ->required()
+        ->check(CLI::IsMember({"square", "staggered"}));
+    Value(c, "diameter", w.D, "hole diameter (length)");
+    Value(c, "distance", w.S, "distance between hole centres (same unit)");
+  });
 
-  c = Add(app, "mm", "Millimetres to inches, each value in turn.",
-          {"VALUE...", "mm 25.4", [this](Entries& e) {
-             std::vector<double> values;
-             for (std::size_t i = 0; i < w.list.size(); ++i) {
-               values.push_back(
-                   e.Value("value " + std::to_string(i + 1), w.list[i]));
-             }
-             return MetricCalculation(values);
-           }});
-  c->add_option("values", w.list, "millimetres")->required();
+  Define("mm", [this] {
+    CLI::App* c = Add(app, "mm", "Millimetres to inches, each value in turn.",
+                      {"VALUE...", "mm 25.4", [this](Entries& e) {
+                         std::vector<double> values;
+                         for (std::size_t i = 0; i < w.list.size(); ++i) {
+                           values.push_back(e.Value(
+                               "value " + std::to_string(i + 1), w.list[i]));
+                         }
+                         return MetricCalculation(values);
+                       }});
+    c->add_option("values", w.list, "millimetres")->required();
+  });
 
-  c = Add(app, "gauge",
-          "Sheet thickness by gauge for steel, aluminum and stainless, in "
-          "decimal inches: the whole table, or one gauge.",
-          {"[GAUGE] [--material steel|aluminum|stainless]", "gauge 16",
-           [this](Entries& e) {
-             std::optional<std::string_view> gauge, material;
-             if (!w.gauge.empty()) e.Word("gauge", w.gauge), gauge = w.gauge;
-             if (!w.material.empty()) {
-               e.Word("material", w.material);
-               material = w.material;
-             }
-             return GaugeCalculation(gauge, material);
-           }});
-  c->add_option("gauge", w.gauge,
-                "a gauge of the table: 28 ... 7, 1/8, 3/16, 1/4")
-      ->check(CLI::IsMember(GaugeNames()));
-  c->add_option("--material", w.material, "one material's column only")
-      ->check(CLI::IsMember(MaterialNames()));
+  Define("gauge", [this] {
+    CLI::App* c =
+        Add(app, "gauge",
+            "Sheet thickness by gauge for steel, aluminum and stainless, in "
+            "decimal inches: the whole table, or one gauge.",
+            {"[GAUGE] [--material steel|aluminum|stainless]", "gauge 16",
+             [this](Entries& e) {
+               std::optional<std::string_view> gauge, material;
+               if (!w.gauge.empty()) e.Word("gauge", w.gauge), gauge = w.gauge;
+               if (!w.material.empty()) {
+                 e.Word("material", w.material);
+                 material = w.material;
+               }
+               return GaugeCalculation(gauge, material);
+             }});
+    c->add_option("gauge", w.gauge,
+                  "a gauge of the table: 28 ... 7, 1/8, 3/16, 1/4")
+        ->check(CLI::IsMember(GaugeNames()));
+    c->add_option("--material", w.material, "one material's column only")
+        ->check(CLI::IsMember(MaterialNames()));
+  });
 
-  batch = Add(app, "batch",
-              "One command a line, the same words as after \"veldrak\"; "
-              "\"#\" begins a comment, blank lines are skipped. One result "
-              "a line comes out in the chosen format; a bad line is told on "
-              "standard error with its number and the lines after it still "
-              "run, and the exit status is then 1.",
-              {"[FILE | -]", "", {}});
-  batch->add_option("file", w.file,
-                    "the lines to run (default: -, standard input)");
+  Define("batch", [this] {
+    batch = Add(app, "batch",
+                "One command a line, the same words as after \"veldrak\"; "
+                "\"#\" begins a comment, blank lines are skipped. One result "
+                "a line comes out in the chosen format; a bad line is told on "
+                "standard error with its number and the lines after it still "
+                "run, and the exit status is then 1.",
+                {"[FILE | -]", "", {}});
+    batch->add_option("file", w.file,
+                      "the lines to run (default: -, standard input)");
+  });
 }
 
 void CommandLine::Parser::AddThreeValues(
@@ -592,7 +629,8 @@ std::string CommandLine::Parser::Help(const CLI::App* command) {
         "key; Q, ENTER or ESC quits. With a command it does one calculation\n"
         "and prints the values its screen shows, without the terminal.\n"
         "\nCommands:\n";
-    for (const CLI::App* sub : app.get_subcommands({})) {
+    for (const auto& [name_, build] : definitions) {
+      const CLI::App* sub = Build(name_);
       // The first sentence.
       std::string description = sub->get_description();
       const std::size_t stop = description.find(". ");
@@ -690,6 +728,7 @@ Calculation CommandLine::Parser::Calculate(const CLI::App* command,
 Calculation CommandLine::Parser::Example(std::string_view line) {
   std::vector<std::string> words;
   SplitWords(line, words);
+  Build(words.front());
   Entries entries;
   return Calculate(Parse(words), entries);
 }
@@ -731,7 +770,9 @@ int CommandLine::Parser::RunOne(const std::vector<std::string>& words, int line,
     const bool option = word.starts_with("-");
     if (option && group == &app && IsGlobalOption(word)) continue;
     if (option && group != &app) continue;
-    const CLI::App* named = option ? nullptr : Named(*group, word);
+    const CLI::App* named = option          ? nullptr
+                            : group == &app ? Build(word)
+                                            : Named(*group, word);
     if (named == nullptr) {
       err.Write(where + (group == &app ? "" : Path(group) + ": ") +
                 (option          ? "unknown option \""
@@ -808,10 +849,12 @@ int CommandLine::Parser::RunOne(const std::vector<std::string>& words, int line,
   }
   const std::string path = Path(command);
   std::string report = where + (path.empty() ? "" : path + ": ") + message;
-  if (status == 2) {
+  if (status == 2 && line == 0) {
+    report += "\n" + Usage(command);
+  } else if (status == 2 && command != &app) {
+    // One line for each bad line of a batch: the command's usage in it.
     const std::string usage = Usage(command);
-    report += line > 0 ? " (" + usage.substr(0, usage.size() - 1) + ")\n"
-                       : "\n" + usage;
+    report += " (" + usage.substr(0, usage.size() - 1) + ")\n";
   } else {
     report += '\n';
   }

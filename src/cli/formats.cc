@@ -148,7 +148,8 @@ std::string JsonLine(const Calculation& calculation, int line) {
   }
   if (!steps.empty()) json["steps"] = std::move(steps);
   json["results"] = std::move(results);
-  return json.dump() + '\n';
+  // An entry is typed bytes: any that are not UTF-8 show as U+FFFD.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 std::string CsvWriter::Rows(const Calculation& calculation) {

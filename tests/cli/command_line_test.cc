@@ -209,6 +209,10 @@ TEST(CommandLineTest, JsonHoldsEveryEntryAndFullPrecision) {
       length["value"].get<double>(),
       2 + 1.5 +
           2 * 3.141592653589 * (0.44690001010894775 * 0.06 + 0.06) * 90 / 360);
+  // Typed bytes that are not UTF-8 still give JSON.
+  const Ran bytes = Veldrak("--json mm '1\xff'");
+  EXPECT_EQ(nlohmann::json::parse(bytes.out)["inputs"]["value 1"]["entry"],
+            "1\xef\xbf\xbd");
   // Table texts without a number have none.
   const nlohmann::json gauge =
       nlohmann::json::parse(Veldrak("--json gauge 28").out);
@@ -242,6 +246,7 @@ TEST(CommandLineTest, BatchRunsEveryLineAndTellsTheBadOnes) {
       "mm 'open\n"
       "mm 25.4 --json\n"
       "batch -\n"
+      "--help\n"
       "mm 25.4\n";
   const Ran text = Veldrak("batch", lines);
   EXPECT_EQ(text.status, 1);
@@ -258,7 +263,8 @@ TEST(CommandLineTest, BatchRunsEveryLineAndTellsTheBadOnes) {
             "veldrak: line 8: mm: the format is chosen for the whole batch "
             "(Usage: veldrak [--json | --csv] mm VALUE...)\n"
             "veldrak: line 9: batch: a batch inside a batch (Usage: veldrak "
-            "[--json | --csv] batch [FILE | -])\n");
+            "[--json | --csv] batch [FILE | -])\n"
+            "veldrak: line 10: --help in a batch line\n");
 
   const Ran json =
       Veldrak("--json batch -", "mm 1\nmm 8/0\nradius 0.06 0.0909\n");
