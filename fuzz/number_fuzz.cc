@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/fault.h"
 #include "console/number.h"
+#include "math/fault.h"
 #include "plain_decimal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/terminal.h"
 #include "fuzz_keys.h"
+#include "math/fault.h"
 #include "shell/program.h"
 #include "trig/trigonometry_menu.h"
 

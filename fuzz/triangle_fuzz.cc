@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "trig/oblique_triangle_routines.h"
-#include "trig/recording_trap.h"
-#include "trig/triangle_solutions.h"
-#include "trig/triangle_values.h"
+#include "math/oblique_triangle_routines.h"
+#include "math/recording_trap.h"
+#include "math/triangle_solutions.h"
+#include "math/triangle_values.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void Known(Input& in, TriangleValues& v, int count, bool right) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   Input in(data, size);
-  veldrak::testing::RecordingTrap trap;
+  veldrak::support::RecordingTrap trap;
   TriangleValues v;
   switch (in.Byte() % 3) {
     case 0:

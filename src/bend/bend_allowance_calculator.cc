@@ -1,7 +1,7 @@
 #include "bend/bend_allowance_calculator.h"
 
-#include "bend/bend_formulas.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
 
 namespace veldrak {
 
@@ -19,7 +19,6 @@ void BendAllowanceCalculator(Console& console) {
                       {8, 9, "    MOVING ANGLE OF BEND = ", &A}},
           .compute =
               [&] {
-                console.ClearWindow();
                 A = AdjustedAngle(A);
                 BA = BendAllowance(T, R, A);
               },
@@ -34,6 +33,7 @@ void BendAllowanceCalculator(Console& console) {
                 PrintResult(console, 12, 9, "       BEND ALLOWANCE =  ##.####",
                             BA);
               },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 17,
                .column = 7,

@@ -1,7 +1,7 @@
 #include "bend/k_factor_calculator.h"
 
-#include "bend/bend_formulas.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
 
 namespace veldrak {
 
@@ -46,12 +46,12 @@ void KFactorCalculator(Console& console) {
           .compute =
               [&] {
                 A = AdjustedAngle(A);
-                console.ClearWindow();
                 // At 180 degrees and more there is no bend to speak of: all
                 // zeros, never the values of an earlier bend.
                 bend = A >= 180 ? KFactorBend{} : KFactorBendValues(T, R, A);
               },
           .show_results = [&] { ShowResults(console, T, R, A, bend); },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 17,
                .column = 9,

@@ -1,7 +1,7 @@
 #include "bend/radius_calculator.h"
 
-#include "bend/bend_formulas.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
 
 namespace veldrak {
 
@@ -18,12 +18,8 @@ void RadiusCalculator(Console& console) {
       {
           .prompts = {{8, 9, "    MATERIAL THICKNESS = ", &T},
                       {8, 9, "          90° K-FACTOR = ", &K,
-                       /*plain_number=*/true}},
-          .compute =
-              [&] {
-                console.ClearWindow();
-                R = RadiusFromKFactor(T, K);
-              },
+                       Entry::kPlainNumber}},
+          .compute = [&] { R = RadiusFromKFactor(T, K); },
           .show_results =
               [&] {
                 PrintResult(console, 9, 11, "   MATERIAL THICKNESS = ##.####",
@@ -33,6 +29,7 @@ void RadiusCalculator(Console& console) {
                 PrintResult(console, 12, 11, "          BEND RADIUS = ##.####",
                             R);
               },
+          .clear = Clear::kBeforeCompute,
           .sub_menu =
               {.row = 19,
                .column = 7,

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "console/cp437.h"
-#include "console/fault.h"
 #include "console/line_editor.h"
 #include "console/line_view.h"
 #include "console/number.h"
 #include "console/picture.h"
+#include "math/fault.h"
 
 namespace veldrak {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/fault.h"
+#include "math/fault.h"
 
 namespace veldrak {
 namespace {

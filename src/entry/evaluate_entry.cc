@@ -33,6 +33,7 @@ class Evaluator {
     } catch (const Fault& fault) {
       evaluation.value = 0;
       evaluation.fault = fault.kind();
+      evaluation.fault_where = fault.where();
     }
     evaluation.warnings = std::move(warnings_);
     return evaluation;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fault.h"
+#include "math/fault.h"
 
 namespace veldrak {
 
@@ -25,6 +25,7 @@ struct Evaluation {
   double value = 0;                    // 0 when there is a fault
   std::vector<EntryWarning> warnings;  // in the order they occur
   std::optional<FaultKind> fault;      // the warnings before it still count
+  SourceLocation fault_where{};        // the operation that raised it
 };
 
 // The value of a typed numeric entry under ordinary arithmetic: "*" and "/"
@@ -36,7 +37,8 @@ struct Evaluation {
 Evaluation EvaluateText(std::string_view entry_text);
 
 // EvaluateText on the console: each warning is a bell, an empty row and its
-// text at the cursor; then a fault is thrown, or the value returned.
+// text at the cursor; then the fault is thrown, naming the operation that
+// raised it, or the value returned.
 // Inline, so that code using EvaluateText alone needs no console.
 inline double EvaluateEntry(Console& console, std::string_view entry_text) {
   Evaluation evaluation = EvaluateText(entry_text);
@@ -45,7 +47,9 @@ inline double EvaluateEntry(Console& console, std::string_view entry_text) {
     console.PrintLine();
     console.PrintLine(EntryWarningText(warning));
   }
-  if (evaluation.fault) throw Fault(*evaluation.fault);
+  if (evaluation.fault) {
+    throw Fault(*evaluation.fault, evaluation.fault_where);
+  }
   return evaluation.value;
 }
 

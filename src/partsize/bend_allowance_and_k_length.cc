@@ -1,12 +1,9 @@
 #include "partsize/bend_allowance_and_k_length.h"
 
-#include <string>
-#include <string_view>
-
-#include "bend/bend_formulas.h"
-#include "console/keys.h"
-#include "partsize/running_total.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
+#include "math/running_total.h"
+#include "partsize/part_size_texts.h"
 
 namespace veldrak {
 
@@ -15,8 +12,8 @@ namespace {
 enum class Step { kNone, kKFactor, kBendAllowance };
 
 struct Calculation {
-  double T = 0;
   RunningTotal total;
+  double D = 0;
   double Rk = 0, A = 0, K = 0;
   double Rb = 0, MA = 0, BA = 0;
   Step step = Step::kNone;
@@ -25,52 +22,12 @@ struct Calculation {
   // rings the bell after a first bend allowance step.
   int first_step_flag = 0;
 
-  void NoteTotalBeforeStep() {
+  void Begin(Step kind) {
     if (total.L == 0) first_step_flag = 0;
     if (total.L > 0) first_step_flag = 1;
+    step = kind;
   }
 };
-
-// The prompts of one kind of step.
-struct StepPrompts {
-  Step step;
-  int distance_column;
-  std::string_view distance, radius, angle;
-};
-
-constexpr StepPrompts kKFactorStep = {
-    Step::kKFactor, 9, "      DISTANCE TO BEND =  ",
-    "           BEND RADIUS = ", "            BEND ANGLE =  "};
-constexpr StepPrompts kBendAllowanceStep = {
-    Step::kBendAllowance, 4, "   DISTANCE TO BEND RADIUS  =  ",
-    "    INSIDE BEND RADIUS = ", "  MOVING ANGLE OF BEND =  "};
-
-// Distance, radius and angle of one step, then the step added to the
-// total. A warning of the K-factor step's distance stays on screen during
-// its radius prompt.
-void ReadStep(Console& console, Calculation& c, const StepPrompts& prompts,
-              double& R, double& A) {
-  const bool k_factor = prompts.step == Step::kKFactor;
-  console.ClearWindow();
-  const double D =
-      ReadClearEvaluate(console, 16, prompts.distance_column, prompts.distance);
-  if (!k_factor) console.ClearWindow();
-  console.Locate(16, 9);
-  R = ReadEntry(console, prompts.radius);
-  console.ClearWindow();
-  console.Locate(16, 9);
-  A = AdjustedAngle(ReadEntry(console, prompts.angle));
-  console.ClearWindow();
-  c.NoteTotalBeforeStep();
-  c.step = prompts.step;
-  if (k_factor) {
-    c.K = BendKFactor(c.T, R, A);
-    c.total.Add(Method::kKFactor, D, c.K);
-  } else {
-    c.BA = BendAllowance(c.T, R, A);
-    c.total.Add(Method::kBendAllowance, D, c.BA);
-  }
-}
 
 // The latest step's values, always reckoned from the total.
 void ShowRunningValues(Console& console, const Calculation& c) {
@@ -93,32 +50,6 @@ void ShowRunningValues(Console& console, const Calculation& c) {
   }
 }
 
-// The choice screen between steps until ENTER (true) or ESC (false).
-bool RunSteps(Console& console, Calculation& c) {
-  const MenuChoice steps[] = {
-      {"1", [&](Console&) { ReadStep(console, c, kKFactorStep, c.Rk, c.A); }},
-      {"2", [&](Console&) {
-         ReadStep(console, c, kBendAllowanceStep, c.Rb, c.MA);
-       }}};
-  for (;;) {
-    console.ClearWindow();
-    ShowRunningValues(console, c);
-    PrintBox(console, 18, 9,
-             {"           ╔═══════════════ SUB MENU ════════════════╗",
-              "           ║    <1>    K-Factor                      ║",
-              "           ║    <2>    Bend Allowance                ║",
-              "           ║  <ENTER>  Calculate Part Size           ║",
-              "           ╚═════════════════════════════════════════╝"});
-    console.Locate(24, 9);
-    console.PrintLine(
-        "       CHOOSE NEXT TYPE OF CALCULATION: <1>, <2> OR <ENTER>");
-    const std::string key = console.WaitKey();
-    if (key == keys::kEnter) return true;
-    if (key == keys::kEsc) return false;
-    RunChoiceOrBeep(console, key, steps);
-  }
-}
-
 }  // namespace
 
 void BendAllowanceAndKLength(Console& console) {
@@ -127,21 +58,65 @@ void BendAllowanceAndKLength(Console& console) {
                    "                       ║  BEND ALLOWANCE AND K-FACTOR  ║",
                    "                       ╚═══════════════════════════════╝"},
                   10);
+  double T = 0;
   Calculation c;
-  do {
-    c = {};
-    c.T = PromptStep(console, 16, 9, "    MATERIAL THICKNESS = ");
-    if (!RunSteps(console, c)) {
-      LeaveSecondLevel(console);
-      return;
-    }
-    console.ClearWindow();
-    c.total.L +=
-        ReadClearEvaluate(console, 16, 9, "       DISTANCE TO END =  ");
-    // The results go over what the last entry left: a warning stays.
-  } while (RunSubMenu(
-      console, [&] { ShowThicknessAndLength(console, c.T, c.total.L); },
-      PartSizeSubMenu(), Level::kSecond));
+  RunCalculatorSteps(
+      console,
+      {
+          .prompts = {{16, 9, "    MATERIAL THICKNESS = ", &T}},
+          .compute = [&] { c = {}; },
+          .flange_choice =
+              FlangeChoice{
+                  .draw =
+                      [&] {
+                        ShowRunningValues(console, c);
+                        PrintBox(
+                            console, 18, 9,
+                            {"           ╔═══════════════ SUB MENU ════════════════╗",
+                             "           ║    <1>    K-Factor                      ║",
+                             "           ║    <2>    Bend Allowance                ║",
+                             "           ║  <ENTER>  Calculate Part Size           ║",
+                             "           ╚═════════════════════════════════════════╝"});
+                        console.Locate(24, 9);
+                        console.PrintLine(
+                            "       CHOOSE NEXT TYPE OF CALCULATION: <1>, <2> "
+                            "OR <ENTER>");
+                      },
+                  // A warning of the K-factor distance stays on screen
+                  // during its radius prompt.
+                  .kinds = {{"1",
+                             {{16, 9, "      DISTANCE TO BEND =  ", &c.D,
+                               Entry::kClearThenEvaluate},
+                              {16, 9, "           BEND RADIUS = ", &c.Rk,
+                               Entry::kOnScreen},
+                              {16, 9, "            BEND ANGLE =  ", &c.A}},
+                             [&] {
+                               c.A = AdjustedAngle(c.A);
+                               c.Begin(Step::kKFactor);
+                               c.K = BendKFactor(T, c.Rk, c.A);
+                               c.total.Add(Method::kKFactor, c.D, c.K);
+                             }},
+                            {"2",
+                             {{16, 4, "   DISTANCE TO BEND RADIUS  =  ", &c.D,
+                               Entry::kClearThenEvaluate},
+                              {16, 9, "    INSIDE BEND RADIUS = ", &c.Rb},
+                              {16, 9, "  MOVING ANGLE OF BEND =  ", &c.MA}},
+                             [&] {
+                               c.MA = AdjustedAngle(c.MA);
+                               c.Begin(Step::kBendAllowance);
+                               c.BA = BendAllowance(T, c.Rb, c.MA);
+                               c.total.Add(Method::kBendAllowance, c.D, c.BA);
+                             }}},
+                  .end = {16, 9, "       DISTANCE TO END =  ", &c.D,
+                          Entry::kClearThenEvaluate},
+                  .end_done = [&] { c.total.AddEnd(c.D); }},
+          .show_results =
+              [&] { ShowThicknessAndLength(console, T, c.total.L); },
+          // The results go over what the last entry left: a warning stays.
+          .clear = Clear::kNone,
+          .sub_menu = PartSizeSubMenu(),
+          .level = Level::kSecond,
+      });
 }
 
 }  // namespace veldrak

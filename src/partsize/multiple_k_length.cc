@@ -1,8 +1,9 @@
 #include "partsize/multiple_k_length.h"
 
-#include "bend/bend_formulas.h"
-#include "partsize/running_total.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
+#include "math/running_total.h"
+#include "partsize/part_size_texts.h"
 
 namespace veldrak {
 
@@ -18,44 +19,51 @@ void MultipleKLength(Console& console) {
       console,
       {
           .prompts = {},  // the thickness comes at the first bend
-          .compute =
-              [&] {
-                T = R = A = K = 0;
-                total = {};
-                console.ClearWindow();
-                RunBendList(
-                    console, total,
-                    {.distance_column = 9,
-                     .distance_prompt = "      DISTANCE TO BEND =  ",
-                     .enter_bend =
-                         [&] {
-                           // A thickness of 0 is asked again at the next bend.
-                           if (T == 0) {
-                             T = PromptStep(console, 16, 9,
-                                            "    MATERIAL THICKNESS = ");
-                           }
-                           if (ReadBend(console, R > 0,
-                                        "           BEND RADIUS = ",
-                                        "            BEND ANGLE =  ", R, A)) {
-                             K = BendKFactor(T, R, A);
-                           }
-                           return R;
-                         },
-                     .method = Method::kKFactor,
-                     .bend = &K,
-                     .show_running =
-                         [&] {
-                           PrintResults(
-                               console,
-                               {{11, 34, "ENTERED LENGTH = ###.####", total.D},
-                                {12, 45, "OML = ###.####", total.L},
-                                {13, 45, "IML = ###.####", total.L - K},
-                                {11, 65, "A = ###.####", A},
-                                {12, 65, "R = ###.####", R},
-                                {13, 65, "K = ###.####", K}});
-                         }});
-                console.ClearWindow();
-              },
+          .compute = [&] { T = R = A = K = 0; },
+          .flanges =
+              FlangeList{
+                  .distance = {.row = 16,
+                               .column = 9,
+                               .text = "      DISTANCE TO BEND =  ",
+                               .entry = Entry::kClearThenEvaluate},
+                  .bend =
+                      {// A thickness of 0 is asked again at the next bend.
+                       {.row = 16,
+                        .column = 9,
+                        .text = "    MATERIAL THICKNESS = ",
+                        .value = &T,
+                        .asked = [&] { return T == 0; }},
+                       {.row = 16,
+                        .column = 9,
+                        .text = "           BEND RADIUS = ",
+                        .value = &R,
+                        .hint = [&] { return R > 0; }},
+                       {.row = 16,
+                        .column = 9,
+                        .text = "            BEND ANGLE =  ",
+                        .value = &A,
+                        .asked = [&] { return R != 0; }}},
+                  .bend_done =
+                      [&] {
+                        if (R == 0) return;  // no bend: A and K stay
+                        A = AdjustedAngle(A);
+                        K = BendKFactor(T, R, A);
+                      },
+                  .radius = &R,
+                  .total = &total,
+                  .method = Method::kKFactor,
+                  .bend_value = &K,
+                  .show_running =
+                      [&] {
+                        PrintResults(
+                            console,
+                            {{11, 34, "ENTERED LENGTH = ###.####", total.D},
+                             {12, 45, "OML = ###.####", total.L},
+                             {13, 45, "IML = ###.####", total.L - K},
+                             {11, 65, "A = ###.####", A},
+                             {12, 65, "R = ###.####", R},
+                             {13, 65, "K = ###.####", K}});
+                      }},
           .show_results = [&] { ShowThicknessAndLength(console, T, total.L); },
           .sub_menu = PartSizeSubMenu(),
           .level = Level::kSecond,

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "frame/calculator_frame.h"
 #include "partsize/bend_allowance_and_k_length.h"
 #include "partsize/multiple_bend_allowance_length.h"
 #include "partsize/multiple_k_length.h"
 #include "partsize/single_bend_allowance_length.h"
 #include "partsize/single_k_length.h"
-#include "shell/calculator_frame.h"
 
 namespace veldrak {
 

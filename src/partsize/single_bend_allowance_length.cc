@@ -1,8 +1,9 @@
 #include "partsize/single_bend_allowance_length.h"
 
-#include "bend/bend_formulas.h"
-#include "partsize/running_total.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
+#include "math/running_total.h"
+#include "partsize/part_size_texts.h"
 
 namespace veldrak {
 
@@ -24,24 +25,26 @@ void SingleBendAllowanceLength(Console& console) {
               [&] {
                 A = AdjustedAngle(A);
                 BA = BendAllowance(T, R, A);
-                total = {};
-                RunDistanceList(
-                    console, total,
-                    {.column = 4,
-                     .prompt = " * DISTANCE TO BEND RADIUS  =  ",
-                     .hint_always = true,
-                     .method = Method::kBendAllowance,
-                     .bend = BA,
-                     .show_running = [&] {
-                       PrintResults(
-                           console,
-                           {{11, 44, "ENTERED LENGTH = ###.####", total.D},
-                            {12, 43, "            IBL = ###.####",
-                             total.L - BA},
-                            {13, 43, "            OBL = ###.####", total.L}});
-                     }});
-                console.ClearWindow();
               },
+          .flanges =
+              FlangeList{
+                  .distance = {.row = 14,
+                               .column = 4,
+                               .text = " * DISTANCE TO BEND RADIUS  =  ",
+                               .entry = Entry::kClearThenEvaluate,
+                               .hint = [] { return true; }},
+                  .total = &total,
+                  .method = Method::kBendAllowance,
+                  .bend_value = &BA,
+                  .show_running =
+                      [&] {
+                        PrintResults(
+                            console,
+                            {{11, 44, "ENTERED LENGTH = ###.####", total.D},
+                             {12, 43, "            IBL = ###.####",
+                              total.L - BA},
+                             {13, 43, "            OBL = ###.####", total.L}});
+                      }},
           .show_results =
               [&] {
                 PrintResults(console,

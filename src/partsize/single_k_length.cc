@@ -1,8 +1,8 @@
 #include "partsize/single_k_length.h"
 
-#include "bend/bend_formulas.h"
-#include "partsize/running_total.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
+#include "math/bend_formulas.h"
+#include "math/running_total.h"
 
 namespace veldrak {
 
@@ -24,22 +24,24 @@ void SingleKLength(Console& console) {
               [&] {
                 A = AdjustedAngle(A);
                 K = BendKFactor(T, R, A);
-                total = {};
-                RunDistanceList(console, total,
-                                {.column = 9,
-                                 .prompt = "      DISTANCE TO BEND =  ",
-                                 .hint_always = false,
-                                 .method = Method::kKFactor,
-                                 .bend = K,
-                                 .show_running = [&] {
-                                   PrintResults(
-                                       console,
-                                       {{10, 42, "LENGTH = ###.####", total.D},
-                                        {12, 45, "OML = ###.####", total.L + K},
-                                        {13, 45, "IML = ###.####", total.L}});
-                                 }});
-                console.ClearWindow();
               },
+          .flanges =
+              FlangeList{.distance = {.row = 14,
+                                      .column = 9,
+                                      .text = "      DISTANCE TO BEND =  ",
+                                      .entry = Entry::kClearThenEvaluate,
+                                      .hint = [&] { return total.L > 0; }},
+                         .total = &total,
+                         .method = Method::kKFactor,
+                         .bend_value = &K,
+                         .show_running =
+                             [&] {
+                               PrintResults(
+                                   console,
+                                   {{10, 42, "LENGTH = ###.####", total.D},
+                                    {12, 45, "OML = ###.####", total.L + K},
+                                    {13, 45, "IML = ###.####", total.L}});
+                             }},
           .show_results =
               [&] {
                 PrintResults(console,

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "frame/calculator_frame.h"
+
 namespace veldrak {
 
 namespace {
@@ -26,7 +28,7 @@ void FarewellScreen(Console& console) {
   for (std::string_view line : kBanner) console.PrintLine(line);
   console.Locate(24, 1);
   console.PrintLine(" Press any key to exit");
-  console.PollUntilKey();
+  WaitAnyKey(console);
 }
 
 }  // namespace veldrak

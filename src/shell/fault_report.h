@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/fault.h"
+#include "math/fault.h"
 
 namespace veldrak {
 

@@ -7,8 +7,8 @@
 #include "bend/k_factor_calculator.h"
 #include "bend/radius_calculator.h"
 #include "console/keys.h"
+#include "frame/calculator_frame.h"
 #include "partsize/part_size_menu.h"
-#include "shell/calculator_frame.h"
 #include "trig/trigonometry_menu.h"
 #include "utilities/countersink_calculator.h"
 #include "utilities/gauge_table.h"
@@ -75,25 +75,29 @@ void DrawMainMenu(Console& console) {
       "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝");
 }
 
-// Waits for a key, keeping the clock current while none comes.
-std::string WaitWithClock(Console& console) {
-  for (;;) {
-    std::string key = console.PollKey();
-    if (!key.empty()) return key;
-    console.Locate(23, 63);
-    console.PrintLine(console.TimeText());
-  }
-}
-
 }  // namespace
 
 void MainMenu(Console& console) {
-  for (;;) {
-    DrawMainMenu(console);
-    const std::string key = WaitWithClock(console);
-    if (key == "Q" || key == keys::kEnter || key == keys::kEsc) return;
-    RunChoiceOrBeep(console, key, kChoices);
+  KeyChoice choice{
+      .draw = [&] { DrawMainMenu(console); },
+      // The clock is kept current while no key comes.
+      .idle =
+          [&] {
+            console.Locate(23, 63);
+            console.PrintLine(console.TimeText());
+          },
+  };
+  for (const MenuChoice& c : kChoices) {
+    choice.actions.push_back({c.key, [&console, &c] {
+                                c.run(console);
+                                return Then::kStay;
+                              }});
   }
+  for (std::string_view key :
+       {std::string_view("Q"), keys::kEnter, keys::kEsc}) {
+    choice.actions.push_back({key, [] { return Then::kLeave; }});
+  }
+  ChooseKey(console, choice);
 }
 
 }  // namespace veldrak

@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "console/fault.h"
+#include "math/fault.h"
 #include "shell/farewell_screen.h"
 #include "shell/fault_report.h"
 #include "shell/main_menu.h"

@@ -1,5 +1,7 @@
 #include "shell/title_screen.h"
 
+#include "frame/calculator_frame.h"
+
 namespace veldrak {
 
 void TitleScreen(Console& console) {
@@ -12,7 +14,7 @@ void TitleScreen(Console& console) {
   console.PrintText("V7.0");
   console.Locate(23, 1);
   console.PrintText(" Press any key to continue");
-  console.PollUntilKey();
+  WaitAnyKey(console);
 }
 
 }  // namespace veldrak

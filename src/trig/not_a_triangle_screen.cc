@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frame/calculator_frame.h"
+
 namespace veldrak {
 
 void NotATriangleScreen(Console& console) {
@@ -19,7 +21,7 @@ void NotATriangleScreen(Console& console) {
       }) {
     console.PrintLine(line);
   }
-  console.PollUntilKey();
+  WaitAnyKey(console);
 }
 
 }  // namespace veldrak

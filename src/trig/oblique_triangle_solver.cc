@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "frame/calculator_frame.h"
+#include "math/triangle_solutions.h"
 #include "trig/triangle_screen.h"
-#include "trig/triangle_solutions.h"
 
 namespace veldrak {
 
@@ -39,14 +40,19 @@ constexpr TriangleDiagram kDiagrams[] = {
 bool AskIsObtuse(Console& console, char angle) {
   const std::string question = std::string("   IS ANGLE ") + angle +
                                " GREATER THAN 90 DEGREES?.....(Y) OR (N)";
-  for (;;) {
-    console.Locate(21, 15);
-    console.PrintLine(question);
-    const std::string key = console.WaitKey();
-    if (key == "Y") return true;
-    if (key == "N") return false;
-    console.Beep();
-  }
+  bool obtuse = false;
+  ChooseKey(console, {.draw =
+                          [&] {
+                            console.Locate(21, 15);
+                            console.PrintLine(question);
+                          },
+                      .actions = {{"Y",
+                                   [&] {
+                                     obtuse = true;
+                                     return Then::kLeave;
+                                   }},
+                                  {"N", [] { return Then::kLeave; }}}});
+  return obtuse;
 }
 
 // The prompts up to the third known value; true when the triangle is to be
@@ -54,21 +60,16 @@ bool AskIsObtuse(Console& console, char angle) {
 bool EnterObliqueTriangle(Console& console, TriangleValues& v,
                           CalculationFailureTrap& trap) {
   OpenPrompts(console);
-  int count = ReadSide(console, trap, "    SIDE a = ", v.a);
-  count += ReadSide(console, trap, "    SIDE b = ", v.b);
-  count += ReadSide(console, trap, "    SIDE c = ", v.c);
-  if (count == 3) return true;
-  console.PrintLine();
-  count += ReadAngle(console, trap, "   ANGLE A = ", v.A);
-  if (count == 3) return true;
-  count += ReadAngle(console, trap, "   ANGLE B = ", v.B);
-  if (count == 3) return true;
-  count += ReadAngle(console, trap, "   ANGLE C = ", v.C);
-  // Three angles fix no size. A negative angle can bring every entry to a
-  // sum of 0, which also leaves the entries as they are.
-  if (count == 3 && v.a + v.b + v.c == 0) count = 2;
-  if (v.A + v.B + v.C + v.a + v.b + v.c == 0) return false;
-  return count == 3;
+  const KnownCount count =
+      ReadKnownValues(console, trap,
+                      {{"    SIDE a = ", &v.a, true},
+                       {"    SIDE b = ", &v.b, true},
+                       {"    SIDE c = ", &v.c, true},
+                       {"   ANGLE A = ", &v.A, false, {""}},
+                       {"   ANGLE B = ", &v.B, false},
+                       {"   ANGLE C = ", &v.C, false}},
+                      3);
+  return !count.all_asked || ObliqueEntriesSolvable(v, count.known);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #define VELDRAK_TRIG_OBLIQUE_TRIANGLE_SOLVER_H_
 
 #include "console/console.h"
-#include "trig/calculation_failure_trap.h"
-#include "trig/triangle_values.h"
+#include "math/calculation_failure_trap.h"
+#include "math/triangle_values.h"
 
 namespace veldrak {
 

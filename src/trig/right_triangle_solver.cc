@@ -1,7 +1,8 @@
 #include "trig/right_triangle_solver.h"
 
+#include "frame/calculator_frame.h"
+#include "math/triangle_solutions.h"
 #include "trig/triangle_screen.h"
-#include "trig/triangle_solutions.h"
 
 namespace veldrak {
 
@@ -68,16 +69,15 @@ void RightTriangleSolver(Console& console, TriangleValues& v,
                      29);
   if (!ChooseOrientation(console, kDiagrams)) return;
   OpenPrompts(console);
-  int count = ReadSide(console, trap, "    SIDE a = ", v.a);
-  count += ReadSide(console, trap, "    SIDE b = ", v.b);
-  if (count < 2) count += ReadSide(console, trap, "    SIDE c = ", v.c);
-  if (count < 2) {
-    console.PrintLine();
-    console.PrintLine("   ANGLE A = 90.0000");
-    count += ReadAngle(console, trap, "   ANGLE B = ", v.B);
-  }
-  if (count < 2) count += ReadAngle(console, trap, "   ANGLE C = ", v.C);
-  if (count == 2 && SolveRightTriangle(v, trap)) {
+  const KnownCount count = ReadKnownValues(
+      console, trap,
+      {{"    SIDE a = ", &v.a, true},
+       {"    SIDE b = ", &v.b, true},
+       {"    SIDE c = ", &v.c, true},
+       {"   ANGLE B = ", &v.B, false, {"", "   ANGLE A = 90.0000"}},
+       {"   ANGLE C = ", &v.C, false}},
+      2);
+  if (count.known == 2 && SolveRightTriangle(v, trap)) {
     CheckSolvedTriangle(v, true, trap, shown_at_start);
   }
   ShowTriangleResults(console, v, true);

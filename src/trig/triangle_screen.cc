@@ -1,7 +1,6 @@
 #include "trig/triangle_screen.h"
 
 #include <cstddef>
-#include <string>
 
 #include "console/keys.h"
 
@@ -18,57 +17,37 @@ void OpenTriangleSolver(Console& console, TextLines title, int hint_column) {
 bool ChooseOrientation(Console& console,
                        std::span<const TriangleDiagram> diagrams) {
   std::size_t shown = 0;
-  for (;;) {
-    console.SetTextWindow(8, 17);
-    console.ClearWindow();
-    for (std::string_view line : diagrams[shown]) console.PrintLine(line);
-    for (;;) {
-      const std::string key = console.WaitKey();
-      if (key == " ") {
-        shown = (shown + 1) % diagrams.size();
-        break;
-      }
-      if (key == keys::kEnter) return true;
-      if (key == keys::kEsc) {
-        LeaveSecondLevel(console);
-        return false;
-      }
-      console.Beep();
-    }
-  }
+  bool chosen = false;
+  ChooseKey(console, {.draw =
+                          [&] {
+                            console.SetTextWindow(8, 17);
+                            console.ClearWindow();
+                            for (std::string_view line : diagrams[shown]) {
+                              console.PrintLine(line);
+                            }
+                          },
+                      .actions = {{" ",
+                                   [&] {
+                                     shown = (shown + 1) % diagrams.size();
+                                     return Then::kStay;
+                                   }},
+                                  {keys::kEnter,
+                                   [&] {
+                                     chosen = true;
+                                     return Then::kLeave;
+                                   }},
+                                  {keys::kEsc,
+                                   [&] {
+                                     LeaveSecondLevel(console);
+                                     return Then::kLeave;
+                                   }}},
+                      .after_other_key = Redraw::kNone});
+  return chosen;
 }
 
 void OpenPrompts(Console& console) {
   console.SetTextWindow(18, 25);
   console.ClearWindow();
-}
-
-bool ReadSide(Console& console, CalculationFailureTrap& trap,
-              std::string_view prompt, double& side) {
-  trap.Step(side, [&] { return ReadEntry(console, prompt); });
-  if (side < 0) side = -side;
-  return side > 0;
-}
-
-bool ReadAngle(Console& console, CalculationFailureTrap& trap,
-               std::string_view prompt, double& angle) {
-  trap.Step(angle, [&] { return ReadEntry(console, prompt); });
-  return angle > 0;
-}
-
-void CheckSolvedTriangle(const TriangleValues& v, bool right_angle_at_A,
-                         CalculationFailureTrap& trap, int shown_at_start) {
-  if (trap.shown() != shown_at_start) return;
-  const auto strictly_within = [](double x, double limit) {
-    return x > 0 && x < limit;
-  };
-  const bool sides = v.a > 0 && v.b > 0 && v.c > 0;
-  const bool angles = right_angle_at_A
-                          ? strictly_within(v.B, 90) && strictly_within(v.C, 90)
-                          : strictly_within(v.A, 180) &&
-                                strictly_within(v.B, 180) &&
-                                strictly_within(v.C, 180);
-  if (!sides || !angles) trap.NotATriangle();
 }
 
 void ShowTriangleResults(Console& console, const TriangleValues& v,

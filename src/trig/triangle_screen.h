@@ -6,14 +6,13 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/calculator_frame.h"
-#include "trig/calculation_failure_trap.h"
-#include "trig/triangle_values.h"
+#include "frame/calculator_frame.h"
+#include "math/triangle_values.h"
 
 namespace veldrak {
 
 // What the two triangle solvers share on screen: their opening, the
-// diagram choice, the prompts and the results.
+// diagram choice, the prompts' window and the results.
 
 // Rows 8-16: where the labels lie on the figure.
 using TriangleDiagram = std::array<std::string_view, 9>;
@@ -30,22 +29,6 @@ bool ChooseOrientation(Console& console,
 
 // Rows 18-25, cleared, for the prompts.
 void OpenPrompts(Console& console);
-
-// A side prompt: a negative side is made positive. True when the side is
-// known (greater than 0). A fault in the entry leaves the side as it was.
-bool ReadSide(Console& console, CalculationFailureTrap& trap,
-              std::string_view prompt, double& side);
-// An angle prompt: the angle as typed; true when it is greater than 0.
-bool ReadAngle(Console& console, CalculationFailureTrap& trap,
-               std::string_view prompt, double& angle);
-
-// A solution that ran is never shown as a triangle when it is none: where
-// the run has shown no message yet (the trap's count is still
-// `shown_at_start`) but a side is not above 0 or an angle not strictly
-// between 0 and 180 (with the right angle at A: B or C not strictly between
-// 0 and 90), the message comes once before the results.
-void CheckSolvedTriangle(const TriangleValues& v, bool right_angle_at_A,
-                         CalculationFailureTrap& trap, int shown_at_start);
 
 // The six values under the diagram (angle A as the fixed right angle where
 // `right_angle_at_A`), then any key, and the solver leaves.

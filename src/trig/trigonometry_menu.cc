@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "shell/calculator_frame.h"
-#include "trig/calculation_failure_trap.h"
+#include "frame/calculator_frame.h"
+#include "math/triangle_values.h"
 #include "trig/oblique_triangle_solver.h"
 #include "trig/right_triangle_solver.h"
-#include "trig/triangle_values.h"
+#include "trig/screen_failure_trap.h"
 
 namespace veldrak {
 

@@ -1,7 +1,7 @@
 #include "utilities/countersink_calculator.h"
 
-#include "shell/calculator_frame.h"
-#include "utilities/utility_formulas.h"
+#include "frame/calculator_frame.h"
+#include "math/utility_formulas.h"
 
 namespace veldrak {
 
@@ -17,11 +17,7 @@ void CountersinkCalculator(Console& console) {
           .prompts = {{8, 9, "  ENTER MATERIAL THICKNESS  ", &T},
                       {8, 9, "  ENTER INCLUDED ANGLE OF COUNTERSINK  ", &A},
                       {8, 9, "  ENTER COUNTERSINK DIAMETER  ", &D}},
-          .compute =
-              [&] {
-                M = MinimumThruDiameter(T, A, D);
-                console.ClearWindow();
-              },
+          .compute = [&] { M = MinimumThruDiameter(T, A, D); },
           .show_results =
               [&] {
                 PrintResult(console, 8, 3,

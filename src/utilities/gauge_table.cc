@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/calculator_frame.h"
+
 namespace veldrak {
 
 namespace {
@@ -67,7 +69,7 @@ void GaugeTable(Console& console) {
       "             └───────────┴──────────────┴─────────────┴─────────────┘");
   console.PrintLine("  PRESS ANY KEY TO CONTINUE...");
   // Whatever key comes only closes the table.
-  console.PollUntilKey();
+  WaitAnyKey(console);
   console.ResetTextWindow();
 }
 

@@ -1,7 +1,7 @@
 #include "utilities/metric_converter.h"
 
-#include "shell/calculator_frame.h"
-#include "utilities/utility_formulas.h"
+#include "frame/calculator_frame.h"
+#include "math/utility_formulas.h"
 
 namespace veldrak {
 

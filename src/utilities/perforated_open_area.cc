@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "shell/calculator_frame.h"
-#include "utilities/utility_formulas.h"
+#include "frame/calculator_frame.h"
+#include "math/utility_formulas.h"
 
 namespace veldrak {
 

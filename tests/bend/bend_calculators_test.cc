@@ -8,24 +8,24 @@
 #include "bend/k_factor_calculator.h"
 #include "bend/radius_calculator.h"
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Rows;
+using support::ScriptTerminal;
 
 class BendCalculatorTest : public ::testing::Test {
  protected:

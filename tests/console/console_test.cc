@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectRows;
-using testing::Merged;
-using testing::Padded;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectRows;
+using support::Merged;
+using support::Padded;
+using support::Rows;
+using support::ScriptTerminal;
 
 class ConsoleTest : public ::testing::Test {
  protected:

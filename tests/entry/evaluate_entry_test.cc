@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+#include "support/script_terminal.h"
+
 namespace veldrak {
 namespace {
 
@@ -159,6 +162,24 @@ TEST(EvaluateTextTest, ResultsBeyondTheDoubleRangeOverflow) {
       {"1E308+1E308-1E308", 0, {}, FaultKind::kOverflow},
       {"1E308*10/10", 0, {}, FaultKind::kOverflow},
   });
+}
+
+// The fault a typed entry raises keeps the place of the operation that
+// failed, so that the fault report names it.
+TEST(EvaluateEntryTest, FaultKeepsTheOperationsPlace) {
+  for (const char* entry : {"8/0", "1E300*1E300", "2*1E400"}) {
+    SCOPED_TRACE(entry);
+    support::ScriptTerminal terminal;
+    Console console(terminal);
+    try {
+      EvaluateEntry(console, entry);
+      ADD_FAILURE() << "no fault";
+    } catch (const Fault& fault) {
+      EXPECT_TRUE(std::string_view(fault.where().file_name())
+                      .ends_with("entry/evaluate_entry.cc"))
+          << fault.where().file_name();
+    }
+  }
 }
 
 }  // namespace

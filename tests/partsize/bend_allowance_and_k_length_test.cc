@@ -11,19 +11,19 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Pair;
-using testing::PartSizeScreenTest;
-using testing::Rows;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Pair;
+using support::PartSizeScreenTest;
+using support::Rows;
 
 const Rows kTitles =
-    Merged(testing::kPartSizeTitle,
+    Merged(support::kPartSizeTitle,
            Block(5, {At(24, "╔═══════════════════════════════╗"),
                      At(24, "║  BEND ALLOWANCE AND K-FACTOR  ║"),
                      At(24, "╚═══════════════════════════════╝")}));
@@ -67,7 +67,7 @@ Rows BendAllowanceValues(std::string_view D, std::string_view obl,
 }
 
 Rows Results(std::string_view length) {
-  return testing::ThicknessAndLength(kTitles, " 0.0600", length);
+  return support::ThicknessAndLength(kTitles, " 0.0600", length);
 }
 
 using BendAllowanceAndKLengthTest = PartSizeScreenTest;
@@ -184,7 +184,7 @@ TEST_F(BendAllowanceAndKLengthTest, RunningTotalKeepsTheShopOrder) {
                KFactorValues("  0.3750", "  1.0319", "  0.9388", " 90.0000",
                              "  0.0200", "  0.0931"));
   ExpectScreen(terminal_.At("results"),
-               testing::ThicknessAndLength(kTitles, " 0.0650", " 0.9388"));
+               support::ThicknessAndLength(kTitles, " 0.0650", " 0.9388"));
 }
 
 TEST_F(BendAllowanceAndKLengthTest, EntryWarningsStayOnTheNextScreen) {

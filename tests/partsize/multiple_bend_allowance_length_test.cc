@@ -12,17 +12,17 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Pair;
-using testing::PartSizeScreenTest;
-using testing::Rows;
-using testing::Value;
+using support::At;
+using support::Block;
+using support::ExpectScreen;
+using support::Merged;
+using support::Pair;
+using support::PartSizeScreenTest;
+using support::Rows;
+using support::Value;
 
 const Rows kTitles =
-    Merged(testing::kPartSizeTitle,
+    Merged(support::kPartSizeTitle,
            Block(5, {At(26, "╔═══════════════════════════╗"),
                      At(26, "║  MULITPLE BEND ALLOWANCE  ║"),
                      At(26, "╚═══════════════════════════╝")}));
@@ -42,15 +42,15 @@ Rows Running(std::string_view D, std::string_view ibl, std::string_view obl,
 }
 
 Rows Results(std::string_view T, std::string_view length) {
-  return testing::ThicknessAndLength(kTitles, T, length);
+  return support::ThicknessAndLength(kTitles, T, length);
 }
 
 using MultipleBendAllowanceLengthTest = PartSizeScreenTest;
 
 // Thickness 0.06; distance 2, bend 0.06/90, distance 3, bend 0.12/45,
 // distance 1.5.
-void TwoBends(testing::ScriptTerminal& terminal, std::string_view run) {
-  testing::TypeNamedLines(terminal, run,
+void TwoBends(support::ScriptTerminal& terminal, std::string_view run) {
+  support::TypeNamedLines(terminal, run,
                           {{"thickness", "0.06"},
                            {"first distance", "2"},
                            {"first radius", "0.06"},

@@ -12,18 +12,18 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Pair;
-using testing::PartSizeScreenTest;
-using testing::Rows;
-using testing::Value;
+using support::At;
+using support::Block;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Pair;
+using support::PartSizeScreenTest;
+using support::Rows;
+using support::Value;
 
 const Rows kTitles =
-    Merged(testing::kPartSizeTitle,
+    Merged(support::kPartSizeTitle,
            Block(5, {At(32, "╔══════════════╗"), At(32, "║  MULTIPLE K  ║"),
                      At(32, "╚══════════════╝")}));
 const std::string kDistancePrompt = At(9, "      DISTANCE TO BEND =  ");
@@ -42,14 +42,14 @@ Rows Running(std::string_view D, std::string_view oml, std::string_view iml,
 }
 
 Rows Results(std::string_view T, std::string_view length) {
-  return testing::ThicknessAndLength(kTitles, T, length);
+  return support::ThicknessAndLength(kTitles, T, length);
 }
 
 using MultipleKLengthTest = PartSizeScreenTest;
 
 // Distance 2, bend 0.06/90, distance 3, bend 0.12/45, distance 1.5.
-void TwoBends(testing::ScriptTerminal& terminal, std::string_view run) {
-  testing::TypeNamedLines(terminal, run,
+void TwoBends(support::ScriptTerminal& terminal, std::string_view run) {
+  support::TypeNamedLines(terminal, run,
                           {{"first distance", "2"},
                            {"thickness", "0.06"},
                            {"first radius", "0.06"},

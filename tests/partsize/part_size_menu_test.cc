@@ -11,17 +11,17 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::kPartSizeTitle;
-using testing::Merged;
-using testing::Padded;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::kPartSizeTitle;
+using support::Merged;
+using support::Padded;
+using support::Rows;
+using support::ScriptTerminal;
 
 const std::string kFrameRow =
     At(18, "║                                           ║");

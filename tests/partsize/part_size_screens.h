@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "shell/calculator_frame.h"
+#include "frame/calculator_frame.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 inline const Rows kPartSizeTitle =
     Block(1, {At(26, "╔═══════════════════════════╗"),
@@ -84,6 +84,6 @@ class PartSizeScreenTest : public ::testing::Test {
   Console console_{terminal_};
 };
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
 #endif  // VELDRAK_TESTS_PARTSIZE_PART_SIZE_SCREENS_H_

@@ -12,18 +12,18 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::kPartSizeSubMenu;
-using testing::Merged;
-using testing::PartSizeScreenTest;
-using testing::Rows;
-using testing::Value;
+using support::At;
+using support::Block;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::kPartSizeSubMenu;
+using support::Merged;
+using support::PartSizeScreenTest;
+using support::Rows;
+using support::Value;
 
 const Rows kTitles = Merged(
-    testing::kPartSizeTitle,
+    support::kPartSizeTitle,
     Block(5, {At(30, "╔══════════════════╗"), At(30, "║  BEND ALLOWANCE  ║"),
               At(30, "╚══════════════════╝")}));
 // The prompt and the hint, on every distance screen.

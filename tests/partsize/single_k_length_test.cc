@@ -12,18 +12,18 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::PartSizeScreenTest;
-using testing::Rows;
-using testing::Value;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::PartSizeScreenTest;
+using support::Rows;
+using support::Value;
 
 const Rows kTitles =
-    Merged(testing::kPartSizeTitle,
+    Merged(support::kPartSizeTitle,
            Block(5, {At(33, "╔════════════╗"), At(33, "║  SINGLE K  ║"),
                      At(33, "╚════════════╝")}));
 const Rows kSubMenu =

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
+#include "math/fault.h"
 #include "shell/fault_report.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -16,13 +16,13 @@
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::Row;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Padded;
+using support::Row;
+using support::Rows;
+using support::ScriptTerminal;
 
 const std::string kBlankBoxLine =
     "  ║                                     │                                    ║";
@@ -163,10 +163,16 @@ TEST_F(ShellTest, AnOverflowingResultEndsWithTheFaultReport) {
   terminal_.Mark("report").Type("k");
   EXPECT_EQ(RunProgram(console_), 1);
   const Screen& report = terminal_.At("report");
-  // X = (R + T) tan(h) left the double range on its way to row 12.
-  ExpectRows(report, {{10, At(9, "            BEND ANGLE =  45.0000")},
-                      {15, Padded("Hit any key to return to system")}});
-  EXPECT_EQ(Row(report, 13).substr(0, 39),
+  // X = (R + T) tan(h) leaves the double range where it is computed, after
+  // the window is cleared for the results: the report starts at its top.
+  ExpectRows(
+      report,
+      {{2, Padded("                          ║   K-FACTOR CALCULATOR   ║")},
+       {5, Padded("")},
+       {7, Padded("")},
+       {8, Padded("Hit any key to return to system")},
+       {9, Padded("")}});
+  EXPECT_EQ(Row(report, 6).substr(0, 39),
             "Overflow in module VELDRAK  at address ");
 }
 

@@ -4,7 +4,7 @@
 
 #include "support/script_terminal.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 Rows Merged(Rows base, const Rows& over) {
   for (const auto& [row, text] : over) base[row] = text;
@@ -47,4 +47,4 @@ void ExpectLeftWholeScreenCleared(const Console& console) {
   ExpectScreen(console.screen(), Rows{});
 }
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support

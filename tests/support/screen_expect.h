@@ -8,7 +8,7 @@
 #include "console/console.h"
 #include "console/screen.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 // Expected rows by number (1-25), each a whole 80-column row (see Padded
 // and At in script_terminal.h).
@@ -29,6 +29,6 @@ void ExpectCursor(const Screen& screen, int row, int column);
 // How a first-level screen leaves: the whole-screen window, every row blank.
 void ExpectLeftWholeScreenCleared(const Console& console);
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
 #endif  // VELDRAK_TESTS_SUPPORT_SCREEN_EXPECT_H_

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 using namespace std::chrono;
 
@@ -93,4 +93,4 @@ std::string At(int column, std::string_view text) {
   return Padded(std::string(column - 1, ' ') + std::string(text));
 }
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support

@@ -12,7 +12,7 @@
 #include "console/screen.h"
 #include "console/terminal.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 
 // Thrown when the program waits for a key and the script has none left, so
 // that no test can hang.
@@ -85,6 +85,6 @@ std::string Padded(std::string_view text);
 // Text placed at `column` (1-based) of an otherwise blank row.
 std::string At(int column, std::string_view text);
 
-}  // namespace veldrak::testing
+}  // namespace veldrak::support
 
 #endif  // VELDRAK_TESTS_SUPPORT_SCRIPT_TERMINAL_H_

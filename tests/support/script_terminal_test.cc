@@ -8,7 +8,7 @@
 
 #include "support/screen_expect.h"
 
-namespace veldrak::testing {
+namespace veldrak::support {
 namespace {
 
 // Echoes each key on row 1 until ENTER; "!" rings instead, and an idle
@@ -70,4 +70,4 @@ TEST(ScriptTerminalTest, AMarkAtTheEndNamesTheWaitThatFoundNoKey) {
 }
 
 }  // namespace
-}  // namespace veldrak::testing
+}  // namespace veldrak::support

@@ -13,14 +13,14 @@
 namespace veldrak {
 namespace {
 
-using testing::Block;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Row;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::Block;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Row;
+using support::Rows;
+using support::ScriptTerminal;
 
 Rows PaddedBlock(int first_row, const std::vector<std::string>& lines) {
   std::vector<std::string> padded;
@@ -168,11 +168,11 @@ TEST_F(TrigonometryScreensTest, MenuRingsAtOtherKeysAndLeavesOnEnterOrEsc) {
     console.ResetTextWindow();
     TrigonometryMenu(console);
     ExpectScreen(terminal.At("menu"), kMenu);
-    testing::ExpectCursor(terminal.At("menu"), 25, 1);
+    support::ExpectCursor(terminal.At("menu"), 25, 1);
     ExpectScreen(terminal.At("after 3"), kMenu);
     ExpectScreen(terminal.At("after up"), kMenu);
     EXPECT_EQ(terminal.BellsBetween("menu", "after up"), 3u);
-    testing::ExpectLeftWholeScreenCleared(console);
+    support::ExpectLeftWholeScreenCleared(console);
   }
 }
 

@@ -6,28 +6,28 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/fault.h"
 #include "console/keys.h"
 #include "console/picture.h"
+#include "math/fault.h"
+#include "math/utility_formulas.h"
 #include "shell/program.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::Block;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Merged;
-using testing::Padded;
-using testing::Row;
-using testing::Rows;
-using testing::ScriptTerminal;
+using support::At;
+using support::Block;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Merged;
+using support::Padded;
+using support::Row;
+using support::Rows;
+using support::ScriptTerminal;
 
 struct ThruCase {
   double T, A, D;

@@ -14,10 +14,10 @@
 namespace veldrak {
 namespace {
 
-using testing::ExpectCursor;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::ExpectCursor;
+using support::ExpectScreen;
+using support::Padded;
+using support::ScriptTerminal;
 
 const std::vector<std::string> kTable = {
     Padded(""),

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "console/console.h"
+#include "math/utility_formulas.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectScreen;
+using support::Padded;
+using support::ScriptTerminal;
 
 const std::string kBlank = Padded("");
 

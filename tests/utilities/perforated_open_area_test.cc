@@ -7,20 +7,20 @@
 
 #include "console/console.h"
 #include "console/keys.h"
+#include "math/utility_formulas.h"
 #include "support/screen_expect.h"
 #include "support/script_terminal.h"
-#include "utilities/utility_formulas.h"
 
 namespace veldrak {
 namespace {
 
-using testing::At;
-using testing::ExpectCursor;
-using testing::ExpectLeftWholeScreenCleared;
-using testing::ExpectRows;
-using testing::ExpectScreen;
-using testing::Padded;
-using testing::ScriptTerminal;
+using support::At;
+using support::ExpectCursor;
+using support::ExpectLeftWholeScreenCleared;
+using support::ExpectRows;
+using support::ExpectScreen;
+using support::Padded;
+using support::ScriptTerminal;
 
 const std::string kBlank = Padded("");
 const std::string kPressAnyKey = At(3, "  PRESS ANY KEY TO CONTINUE...");
