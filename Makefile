@@ -52,11 +52,12 @@ soak:
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
 
-# Installs bin/veldrak and its manual page under PREFIX (DESTDIR for staging).
+# Installs bin/veldrak, stripped, and its manual page under PREFIX (DESTDIR
+# for staging).
 PREFIX ?= /usr/local
 .PHONY: install package
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 # The Debian package, $(BUILD)/veldrak_<version>_<arch>.deb.
 package: build
