@@ -22,8 +22,8 @@
 #include <utility>
 
 #include "console/cp437.h"
-#include "console/curses_keys.h"
-#include "console/curses_text.h"
+#include "console/key_texts.h"
+#include "console/terminal_text.h"
 #include "console/keys.h"
 
 namespace veldrak {

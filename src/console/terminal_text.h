@@ -1,11 +1,11 @@
-#ifndef VELDRAK_CONSOLE_CURSES_TEXT_H_
-#define VELDRAK_CONSOLE_CURSES_TEXT_H_
+#ifndef VELDRAK_CONSOLE_TERMINAL_TEXT_H_
+#define VELDRAK_CONSOLE_TERMINAL_TEXT_H_
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What the curses backend writes where the locale cannot show code page 437,
+// What the terminal backend writes where the locale cannot show code page 437,
 // and the notice for a small window; kept free of the curses header so that
 // it can be tested without a terminal.
 namespace veldrak {
@@ -29,4 +29,4 @@ std::vector<std::string> SizeNotice(int width, int height);
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_CONSOLE_CURSES_TEXT_H_
+#endif  // VELDRAK_CONSOLE_TERMINAL_TEXT_H_
