@@ -1,6 +1,7 @@
 #ifndef VELDRAK_CONSOLE_TERMINAL_TEXT_H_
 #define VELDRAK_CONSOLE_TERMINAL_TEXT_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,19 @@ char LineDrawingLetter(std::uint8_t cp437);
 // "é", "o" for the degree sign, "+" for a box corner, ">" for the
 // arrow "►". ASCII stays itself; character 0 is a blank.
 char PlainCharacter(std::uint8_t cp437);
+
+// What a code page 437 character goes out as in the locale's character set.
+struct Glyph {
+  wchar_t ch;
+  bool line_drawing;  // ch is a letter of the terminal's line-drawing set
+};
+using Glyphs = std::array<Glyph, 256>;
+
+// Every character's glyph: its own where the locale's character set has it;
+// else lines from the line-drawing set and the rest as the nearest plain
+// character. Control characters go out as blanks: the terminal would act
+// on them.
+Glyphs GlyphsForLocale();
 
 // The rows of the notice shown while the terminal is smaller than 80 x 25,
 // word-wrapped to `width` columns and at most `height` rows: what it needs,
