@@ -29,6 +29,8 @@ std::unordered_map<int, std::string> CursesKeyTexts() {
       {KEY_ENTER, keys::kEnter},
   }};
   for (const auto& [code, key] : kCursesKeys) texts[code] = key;
+  // Mouse reports go to the decoder whole, which drops them.
+  keyok(KEY_MOUSE, FALSE);
   for (int n = 1; n <= 63; ++n) {
     std::string key = FunctionKey(n);
     if (!key.empty()) texts[KEY_F(n)] = key;

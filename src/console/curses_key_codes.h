@@ -10,7 +10,7 @@ namespace veldrak {
 // the terminal type of the open screen: the standard keys, the function
 // keys, the extended keys terminfo names (their codes differ between
 // terminal types), and codes of our own for the fallback sequences, which
-// this defines in curses.
+// this defines in curses. Mouse reports are left to come as bytes.
 std::unordered_map<int, std::string> CursesKeyTexts();
 
 }  // namespace veldrak

@@ -15,6 +15,7 @@ namespace veldrak {
 namespace {
 
 constexpr std::uint8_t kEscByte = 0x1B;
+constexpr std::uint8_t kBel = 0x07;
 // Longer sequences are still swallowed whole, but match no key.
 constexpr std::size_t kLongestSequence = 32;
 
@@ -143,6 +144,12 @@ void KeyDecoder::Feed(std::uint8_t byte) {
           pending_cut_ = true;
         }
       } else if (IsFinal(byte)) {
+        if (byte == 'M' && pending_ == "\x1b[") {
+          state_ = State::kMouse;
+          bytes_left_ = 3;
+          pending_.clear();
+          return;
+        }
         pending_.push_back(static_cast<char>(byte));
         EmitSequence();
       } else {
@@ -161,6 +168,28 @@ void KeyDecoder::Feed(std::uint8_t byte) {
         pending_.clear();
         state_ = State::kGround;
         Ground(byte);
+      }
+      return;
+    case State::kMouse:
+      if (--bytes_left_ == 0) state_ = State::kGround;
+      return;
+    case State::kString:
+      if (byte == kBel) {
+        state_ = State::kGround;
+      } else if (byte == kEscByte) {
+        state_ = State::kStringEscape;
+      } else {
+        string_empty_ = false;
+      }
+      return;
+    case State::kStringEscape:
+      if (byte == '\\') {
+        state_ = State::kGround;
+      } else {
+        // The string ends without its terminator; this ESC starts afresh.
+        state_ = State::kEscape;
+        pending_.assign(1, static_cast<char>(kEscByte));
+        AfterEscape(byte);
       }
       return;
     case State::kCharacter:
@@ -191,6 +220,16 @@ void KeyDecoder::AfterEscape(std::uint8_t byte) {
     case 'O':
       state_ = State::kSingleShift;
       pending_ += 'O';
+      return;
+    case ']':  // operating system command
+    case 'P':  // device control string
+    case '_':  // application program command
+    case '^':  // privacy message
+    case 'X':  // start of string
+      state_ = State::kString;
+      string_opener_ = static_cast<char>(byte);
+      string_empty_ = true;
+      pending_.clear();
       return;
     case kEscByte:  // ESC twice: the first is ESC itself
       Emit(std::string(keys::kEsc));
@@ -246,6 +285,10 @@ void KeyDecoder::Expire() {
     case State::kEscape:
       Emit(std::string(keys::kEsc));
       break;
+    case State::kString:
+      // ESC P or ESC X with nothing after it was Alt with the letter.
+      if (string_empty_) Emit(AltKey(static_cast<char32_t>(string_opener_)));
+      break;
     case State::kCharacter:
       if (alt_) Emit(std::string(keys::kEsc));
       break;
@@ -264,7 +307,7 @@ std::chrono::milliseconds EscapeDelay(const char* setting) {
       std::from_chars(text.data(), text.data() + text.size(), ms);
   if (text.empty() || error != std::errc() ||
       end != text.data() + text.size() || ms < 0) {
-    return KeyDecoder::kEscapeDelay;
+    return kCursesDelay;
   }
   return std::chrono::milliseconds(ms);
 }

@@ -16,9 +16,10 @@ namespace veldrak {
 
 // Turns what the keyboard sends into key texts (console/keys.h): typed
 // characters in the locale's character set, ESC and Alt with a key, and the
-// escape sequences of the key tables. Any other control sequence (ESC [ or
-// ESC O) is swallowed whole and never becomes a key, above all never ESC,
-// which leaves a menu. Pure: it is told when each byte came, and so when a lone
+// escape sequences of the key tables. Everything else a terminal sends on
+// its own (replies to queries, mouse reports, focus and paste markers) is
+// swallowed whole and never becomes a key, above all never ESC, which
+// leaves a menu. Pure: it is told when each byte came, and so when a lone
 // ESC has waited long enough; it never reads a clock.
 class KeyDecoder {
  public:
@@ -65,10 +66,13 @@ class KeyDecoder {
  private:
   enum class State {
     kGround,
-    kEscape,       // ESC, waiting for what follows
-    kControl,      // ESC [ and its parameters, waiting for the final byte
-    kSingleShift,  // ESC O, waiting for its one byte
-    kCharacter,    // the first bytes of a UTF-8 character
+    kEscape,        // ESC, waiting for what follows
+    kControl,       // ESC [ and its parameters, waiting for the final byte
+    kSingleShift,   // ESC O, waiting for its one byte
+    kMouse,         // ESC [ M: three bytes of an old-style mouse report
+    kString,        // ESC ] P _ ^ X: a string until BEL or ESC backslash
+    kStringEscape,  // ESC inside such a string
+    kCharacter,     // the first bytes of a UTF-8 character
   };
 
   void Feed(std::uint8_t byte);
@@ -89,10 +93,12 @@ class KeyDecoder {
   State state_ = State::kGround;
   std::string pending_;       // the bytes of the sequence begun, up to a limit
   bool pending_cut_ = false;  // more bytes came than pending_ keeps
-  int bytes_left_ = 0;        // of a UTF-8 character
+  int bytes_left_ = 0;        // of a mouse report or a UTF-8 character
   std::string character_;     // the bytes of a UTF-8 character so far
   bool alt_ = false;          // that character came after an ESC
-  Time last_{};               // when the last byte of the pending sequence came
+  char string_opener_ = 0;
+  bool string_empty_ = true;
+  Time last_{};  // when the last byte of the pending sequence came
   std::deque<std::string> keys_;
 };
 
