@@ -236,6 +236,30 @@ def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
     assert termios.tcgetattr(program.slave) == program.modes
 
 
+@pytest.mark.parametrize("case", ["idle", "writing"])
+@pytest.mark.parametrize("number", [signal.SIGSEGV, signal.SIGABRT,
+                                    signal.SIGBUS, signal.SIGFPE,
+                                    signal.SIGILL], ids=lambda n: n.name)
+def test_crash_signal_ends_the_program_while_output_is_blocked(
+        open_pty, number, case):
+    """A crash puts back what it can without waiting for the terminal."""
+    program = open_pty(LANG="C.UTF-8", TERM="xterm-256color")
+    program.open_main_menu()
+    termios.tcflow(program.slave, termios.TCOOFF)
+    if case == "writing":
+        os.write(program.master, b"q")
+        poll(program.blocked_writing, "the program blocked in a write")
+    sent = time.monotonic()
+    program.process.send_signal(number)
+    try:
+        status = program.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        status = None
+    assert time.monotonic() - sent < 1.0
+    assert status == -number
+    assert termios.tcgetattr(program.slave) == program.modes
+
+
 def test_ctrl_z_as_the_program_ends(open_pty):
     """Ctrl+Z typed while the program hands the terminal back (its modes are
     the shell's again, so the key is a stop signal) once drew on the screen

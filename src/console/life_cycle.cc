@@ -1,5 +1,6 @@
 #include "console/life_cycle.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,11 +60,24 @@ void RaiseWithDefaultAction(int signal_number) {
   raise(signal_number);
 }
 
-// Ends the program at once, without the output that may be what is stuck:
-// the tty modes back (TCSANOW does not wait for the output to drain), then
-// death by the same signal. Async-signal-safe calls only.
-[[noreturn]] void EndAtOnce(int signal_number) {
+// Puts back what can be put back without waiting for the terminal: the
+// restore bytes only if they fit into its buffer now (a stalled line takes
+// nothing), the modes without draining the output first (TCSANOW).
+// Async-signal-safe calls only.
+void RestoreAtOnce() {
+  if (g_restore_length > 0) {
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+    ssize_t ignored = write(STDOUT_FILENO, g_restore, g_restore_length);
+    (void)ignored;
+    // The flag belongs to the file the shell shares with us.
+    if (flags != -1) fcntl(STDOUT_FILENO, F_SETFL, flags);
+  }
   if (g_modes_saved != 0) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
+}
+
+[[noreturn]] void EndAtOnce(int signal_number) {
+  RestoreAtOnce();
   RaiseWithDefaultAction(signal_number);
   _exit(128 + signal_number);
 }
@@ -87,11 +101,7 @@ extern "C" void OnEndSignal(int signal_number, siginfo_t* info, void*) {
 // Runs with the program in an unknown state. SA_RESETHAND has put back the
 // default action, so the raise ends the process.
 extern "C" void OnCrashSignal(int signal_number) {
-  if (g_restore_length > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore, g_restore_length);
-    (void)ignored;
-  }
-  if (g_modes_saved != 0) tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_modes);
+  RestoreAtOnce();
   raise(signal_number);
 }
 
