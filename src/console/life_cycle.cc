@@ -15,10 +15,15 @@
 namespace veldrak {
 namespace {
 
-// Signals that end the program the orderly way, and those that mean it
-// crashed; SIGWINCH and SIGTSTP belong to curses.
-constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Signals whose default action ends the process and that mean it crashed
+// (or hit a limit): the state of the program cannot be trusted.
+constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL,
+                                   SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
+// The others that end it, asking the program to wind down; SIGWINCH and
+// SIGTSTP belong to curses.
+constexpr std::array kEndSignals{SIGTERM, SIGHUP,  SIGINT,   SIGQUIT, SIGPIPE,
+                                 SIGUSR1, SIGUSR2, SIGALRM,  SIGPROF, SIGVTALRM,
+                                 SIGIO,   SIGPWR,  SIGSTKFLT};
 
 // How long the orderly way out may take after a signal before the program
 // ends without it: it takes a few milliseconds unless a write to the
@@ -39,6 +44,7 @@ volatile std::sig_atomic_t g_watchdog_ready = 0;
 template <typename Visit>
 void ForEachEndSignal(Visit visit) {
   for (int signal_number : kEndSignals) visit(signal_number);
+  for (int n = SIGRTMIN; n <= SIGRTMAX; ++n) visit(n);
 }
 
 void SetHandler(int signal_number, void (*handler)(int), int flags = 0) {
@@ -85,8 +91,8 @@ void RestoreAtOnce() {
 // The first signal asks for the orderly way out and starts the watchdog; a
 // second one, or the watchdog, ends the program at once.
 extern "C" void OnEndSignal(int signal_number, siginfo_t* info, void*) {
-  if (signal_number == kWatchdogSignal) {
-    if (g_signal != 0 && info->si_code == SI_TIMER) EndAtOnce(g_signal);
+  if (signal_number == kWatchdogSignal && info->si_code == SI_TIMER) {
+    if (g_signal != 0) EndAtOnce(g_signal);
     return;
   }
   if (g_signal != 0) EndAtOnce(signal_number);
@@ -175,6 +181,9 @@ void InstallSignalHandlers() {
     SetEndHandler(signal_number);
   });
   for (int signal_number : kCrashSignals) {
+    struct sigaction action {};
+    sigaction(signal_number, nullptr, &action);
+    if (action.sa_handler == SIG_IGN) continue;
     SetHandler(signal_number, OnCrashSignal, SA_RESETHAND | SA_NODEFER);
   }
 }

@@ -28,11 +28,12 @@ bool SaveTerminalModes();
 void AddRestore(std::string_view capability);
 void ClearRestore();
 
-// SIGTERM, SIGHUP, SIGINT and SIGQUIT ask for the orderly way out, which a
-// watchdog cuts short after half a second and a second signal at once (one
-// ignored by whoever started the program stays ignored); SIGSEGV, SIGABRT,
-// SIGBUS, SIGFPE and SIGILL restore the terminal and die. SIGWINCH and
-// SIGTSTP are left to the terminal backend.
+// Every signal whose default action ends the process: the crash signals
+// restore the terminal at once and die; the others (SIGTERM, SIGHUP, SIGINT,
+// SIGQUIT, SIGPIPE, SIGUSR1, the real-time signals, ...) ask for the orderly
+// way out, which a watchdog cuts short after half a second and a second
+// signal at once. A signal ignored by whoever started the program stays
+// ignored; SIGWINCH and SIGTSTP are left to the terminal backend.
 void InstallSignalHandlers();
 // The orderly signals back to their defaults (before and after the screen).
 void ResetSignalHandlers();
