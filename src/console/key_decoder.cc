@@ -299,15 +299,13 @@ void KeyDecoder::Expire() {
 
 std::chrono::milliseconds EscapeDelay(const char* setting) {
   if (setting == nullptr) return KeyDecoder::kEscapeDelay;
-  // Curses' own delay for a setting that is not a number.
-  constexpr std::chrono::milliseconds kCursesDelay{1000};
   const std::string_view text(setting);
   int ms = 0;
   auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), ms);
   if (text.empty() || error != std::errc() ||
       end != text.data() + text.size() || ms < 0) {
-    return kCursesDelay;
+    return KeyDecoder::kEscapeDelay;
   }
   return std::chrono::milliseconds(ms);
 }

@@ -103,7 +103,7 @@ class KeyDecoder {
 };
 
 // The ESC delay that the ESCDELAY setting (milliseconds, or null when it is
-// not set) asks for.
+// not set) asks for; KeyDecoder::kEscapeDelay when it is not a number.
 std::chrono::milliseconds EscapeDelay(const char* setting);
 
 // How the current locale's character set turns typed bytes into

@@ -257,10 +257,14 @@ TEST(KeyDecoderTest, ClearDropsTypedAheadKeysAndSequences) {
   EXPECT_EQ(decoder.TakeKey(At(1)), "~");
 }
 
-TEST(EscapeDelayTest, ANumberOfMilliseconds) {
+TEST(EscapeDelayTest, ANumberOfMillisecondsOrTheProgramsOwn) {
   EXPECT_EQ(EscapeDelay(nullptr), KeyDecoder::kEscapeDelay);
   EXPECT_EQ(EscapeDelay("100"), milliseconds(100));
   EXPECT_EQ(EscapeDelay("0"), milliseconds(0));
+  for (const char* setting :
+       {"", "abc", "-5", "10ms", " 10", "1e3", "99999999999999999999"}) {
+    EXPECT_EQ(EscapeDelay(setting), KeyDecoder::kEscapeDelay) << setting;
+  }
 }
 
 }  // namespace
