@@ -17,6 +17,7 @@
 
 #include "console/curses_key_codes.h"
 #include "console/curses_screen.h"
+#include "console/fault.h"
 #include "console/key_texts.h"
 #include "console/keys.h"
 #include "console/life_cycle.h"
@@ -247,14 +248,20 @@ std::string CursesTerminal::DrainKeys() {
     std::string key = decoder_.TakeKey(now);
     if (key.empty() || !too_small_) return key;
     // At the size notice a key would act on a screen nobody sees: Ctrl+C
-    // ends the program, anything else is refused with the bell.
-    if (key == keys::kCtrlC) throw BreakAtSizeNotice{};
+    // ends the program as in a line entry, anything else is refused.
+    if (key == keys::kCtrlC) {
+      broken_ = true;
+      throw ProgramBreak{};
+    }
     beep();
   }
 }
 
 std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   using std::chrono::steady_clock;
+  // The program is ending after Ctrl+C at the size notice, with nothing
+  // more to show: every wait for a key is over.
+  if (broken_) return std::string(keys::kCtrlC);
   // The wait itself runs on the steady clock, so a change of the wall clock
   // (daylight saving time) cannot stretch it.
   std::optional<steady_clock::time_point> until;
@@ -300,6 +307,7 @@ LocalTime CursesTerminal::Now() {
 }
 
 void CursesTerminal::DiscardTypeAhead() {
+  if (broken_) return;
   napms(300);
   flushinp();
   decoder_.Clear();

@@ -29,10 +29,6 @@ class TerminalStartError : public std::runtime_error {
 // exit(); the signals and crashes through console/life_cycle.h).
 class CursesTerminal : public Terminal {
  public:
-  // Ctrl+C pressed while the window is too small for the screen: the
-  // program ends as after *Break*, with nothing more to show.
-  struct BreakAtSizeNotice {};
-
   // Throws TerminalStartError when stdin or stdout is not a terminal, or for
   // a terminal type that is unknown or cannot address the cursor.
   CursesTerminal();
@@ -44,8 +40,8 @@ class CursesTerminal : public Terminal {
   // for the program's one screen model.
   void Present(const Screen& screen) override;
   // Throws TerminalSignal when a signal asked the program to end (or the
-  // terminal hung up), BreakAtSizeNotice for Ctrl+C at the notice for a
-  // small window.
+  // terminal hung up), ProgramBreak for Ctrl+C at the notice for a small
+  // window, as a line entry does; after that every read answers at once.
   std::string ReadKey(std::optional<LocalTime> deadline) override;
   void Beep() override;
   LocalTime Now() override;
@@ -88,6 +84,7 @@ class CursesTerminal : public Terminal {
   bool painted_ = false;
   bool input_drained_ = false;  // the last wait ran out with curses empty
   bool too_small_ = false;
+  bool broken_ = false;    // Ctrl+C came at the size notice
   int cursor_shown_ = -1;  // curs_set state: unknown, 0 or 1
 };
 

@@ -54,8 +54,6 @@ int main(int argc, char** argv) {
       status = veldrak::RunProgram(console);
     } catch (const veldrak::TerminalSignal&) {
       // The process ends of that signal, below.
-    } catch (const veldrak::CursesTerminal::BreakAtSizeNotice&) {
-      status = 130;  // as after *Break*
     }
     terminal.Shutdown();
   } catch (const veldrak::TerminalStartError& error) {
