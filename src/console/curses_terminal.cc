@@ -26,13 +26,6 @@
 namespace veldrak {
 namespace {
 
-// The user's locale decides the character set of input and output.
-void ChooseLocale() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and printed the same way in every locale.
-  std::setlocale(LC_NUMERIC, "C");
-}
-
 // Without a terminal on both sides reads fail at once (a busy loop) and
 // escape codes would fill a file. Saves the settings for the crash path.
 void CheckTerminal() {
@@ -46,9 +39,11 @@ void CheckTerminal() {
   }
 }
 
-// The user's locale decides the character set of input and output.
+// The user's locale decides the character set of input and output; numbers
+// are read and printed the same way in every locale.
 KeyDecoder DecoderForLocale() {
-  ChooseLocale();
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
   return KeyDecoder(EscapeDelay(std::getenv("ESCDELAY")), LocaleCharset(),
                     FallbackKeySequences());
 }
