@@ -52,14 +52,19 @@ soak:
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
 
-# Installs bin/veldrak and its manual page under PREFIX (DESTDIR for staging).
+# Installs bin/veldrak, stripped, and its manual page under PREFIX (DESTDIR
+# for staging).
 PREFIX ?= /usr/local
 .PHONY: install package
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
-# The Debian package, $(BUILD)/veldrak_<version>_<arch>.deb.
+# The Debian package, $(BUILD)/veldrak_<version>_<arch>.deb. Its maintainer
+# (README, "Packaging"): VELDRAK_MAINTAINER="Name <address>", kept by the
+# build folder for later packages.
 package: build
+	@if [ -n "$(VELDRAK_MAINTAINER)" ]; then \
+	  cmake -S . -B $(BUILD) -DVELDRAK_MAINTAINER="$(VELDRAK_MAINTAINER)" >/dev/null; fi
 	cd $(BUILD) && cpack
 
 # The micro-benchmarks (where Google Benchmark is installed), then the real

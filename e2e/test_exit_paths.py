@@ -14,7 +14,9 @@ from screens import (FAREWELL_ROWS, K_FACTOR_TITLE, open_calculator,
 
 K_FACTOR_PROMPT = "    MATERIAL THICKNESS = "
 # What the wrapper's shell itself says of a child ended by a signal.
-SHELL_LINE = re.compile(r"(Terminated|Hangup|Interrupt|Quit)( \(core dumped\))?")
+SHELL_LINE = re.compile(r"(Terminated|Hangup|Interrupt|Quit|Broken pipe"
+                        r"|User defined signal [12]|Real-time signal \d+)"
+                        r"( \(core dumped\))?")
 
 
 def at_title(pane):
@@ -106,6 +108,13 @@ CASES = {
 }
 for place in PLACES:
     for name, number in SIGNALS.items():
+        CASES[f"{name}-at-{place}"] = (by_signal(place, number), 128 + number)
+# Signals nobody sends on purpose still end the program on a terminal put
+# back as it was, and by the signal itself.
+OTHER_SIGNALS = {"sigpipe": signal.SIGPIPE, "sigusr1": signal.SIGUSR1,
+                 "sigrtmin+1": signal.SIGRTMIN + 1}
+for place in ("main-menu", "prompt"):
+    for name, number in OTHER_SIGNALS.items():
         CASES[f"{name}-at-{place}"] = (by_signal(place, number), 128 + number)
 
 

@@ -236,6 +236,29 @@ def test_signal_ends_the_program_while_output_is_blocked(open_pty, case):
     assert termios.tcgetattr(program.slave) == program.modes
 
 
+@pytest.mark.parametrize("case", ["idle", "writing"])
+@pytest.mark.parametrize("number", [signal.SIGSEGV, signal.SIGABRT,
+                                    signal.SIGBUS, signal.SIGFPE,
+                                    signal.SIGILL], ids=lambda n: n.name)
+def test_crash_signal_ends_the_program_while_output_is_blocked(
+        open_pty, number, case):
+    """A crash puts back what it can without waiting for the terminal."""
+    program = open_pty(LANG="C.UTF-8", TERM="xterm-256color")
+    program.open_main_menu()
+    termios.tcflow(program.slave, termios.TCOOFF)
+    if case == "writing":
+        os.write(program.master, b"q")
+        poll(program.blocked_writing, "the program blocked in a write")
+    sent = time.monotonic()
+    program.process.send_signal(number)
+    try:
+        status = program.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        status = None
+    assert time.monotonic() - sent < 1.0
+    assert status == -number
+    assert termios.tcgetattr(program.slave) == program.modes
+
 
 def test_ctrl_z_as_the_program_ends(open_pty):
     """Ctrl+Z typed while the program hands the terminal back (its modes are
@@ -280,3 +303,30 @@ def test_wrong_key_sends_only_the_bell(open_pty, term):
         if int(time.time() - 0.5) == int(started - 0.5):
             break
     assert answer == b"\x07", f"bytes for a wrong key ({term})"
+
+
+# What terminals send on their own: replies to queries and mouse reports.
+TERMINAL_REPORTS = {
+    "osc_colour_reply": b"\x1b]11;rgb:0000/0000/0000\x1b\\",
+    "osc_ended_by_bel": b"\x1b]10;rgb:ffff/ffff/ffff\x07",
+    "dcs_reply": b"\x1bP1$r0;1m\x1b\\",
+    "apc_string": b"\x1b_G1;OK\x1b\\",
+    "sgr_mouse": b"\x1b[<0;30;12M\x1b[<0;30;12m",
+    "x10_mouse": b"\x1b[M 5(",
+}
+
+
+@pytest.mark.parametrize("term", ["xterm-256color", "tmux-256color"])
+@pytest.mark.parametrize("report", TERMINAL_REPORTS)
+def test_terminal_reports_are_not_keys(open_pane, report, term):
+    """A report at the main menu changes nothing: the next key still opens
+    the K-factor calculator with nothing typed, and no bell rang."""
+    pane = open_pane(env={"TERM": term})
+    open_main_menu(pane)
+    data = [f"{byte:02x}" for byte in TERMINAL_REPORTS[report] + b"1"]
+    pane.tmux("send-keys", "-t", "e2e", "-H", *data)
+    pane.wait_screen({**K_FACTOR_TITLE,
+                      **{n: "" for n in range(4, 8)},
+                      8: at(9, "    MATERIAL THICKNESS = ")},
+                     f"the K-factor calculator after {report}")
+    assert pane.bells() == 0

@@ -202,7 +202,11 @@ void Console::HitAnyKeyToReturn() {
   PrintText("Hit any key to return to system");
   terminal_.Present(screen_);
   terminal_.DiscardTypeAhead();
-  WaitKey();
+  try {
+    WaitKey();
+  } catch (const ProgramBreak&) {
+    // Ctrl+C where the terminal cannot show the screen: a key like any.
+  }
   screen_.LineEnd();
 }
 

@@ -10,10 +10,6 @@
 
 namespace veldrak {
 
-// Ctrl+C (Ctrl+Break) while a line is typed: the program ends after its
-// "*Break*" ending. Not a std::exception, so nothing catches it by accident.
-struct ProgramBreak {};
-
 // The operations every screen draws and reads with. Works on the screen
 // model and shows it on the terminal before each wait for a key, so the
 // terminal is written once per interaction.

@@ -2,313 +2,54 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cwchar>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "console/cp437.h"
-#include "console/curses_keys.h"
-#include "console/curses_text.h"
+#include "console/curses_key_codes.h"
+#include "console/curses_screen.h"
+#include "console/key_texts.h"
 #include "console/keys.h"
+#include "console/life_cycle.h"
+#include "console/terminal_text.h"
 
 namespace veldrak {
 namespace {
-
-// Signals that end the program the orderly way, and those that mean it
-// crashed; SIGWINCH and SIGTSTP belong to curses.
-constexpr std::array kEndSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array kCrashSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-
-// How long the orderly way out may take after a signal before the program
-// ends without it: it takes a few milliseconds unless a write to the
-// terminal is stuck (a stalled connection, a paused line).
-constexpr long kWatchdogNanoseconds = 500'000'000;
-constexpr int kWatchdogSignal = SIGALRM;
-
-// Shared with the signal handlers, so plain data only.
-volatile std::sig_atomic_t g_signal = 0;
-termios g_saved_modes;
-char g_restore[256];
-volatile std::size_t g_restore_length = 0;
-SCREEN* g_screen = nullptr;
-timer_t g_watchdog;
-volatile std::sig_atomic_t g_watchdog_ready = 0;
-
-void SetHandler(int signal_number, void (*handler)(int), int flags = 0) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal_number, &action, nullptr);
-}
-
-// Dies of the signal, so the exit status tells how the program ended.
-// Async-signal-safe, for the handlers too.
-void RaiseWithDefaultAction(int signal_number) {
-  SetHandler(signal_number, SIG_DFL);
-  sigset_t unblock;
-  sigemptyset(&unblock);
-  sigaddset(&unblock, signal_number);
-  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-  raise(signal_number);
-}
-
-// Ends the program at once, without the output that may be what is stuck:
-// the tty modes back (TCSANOW does not wait for the output to drain), then
-// death by the same signal. Async-signal-safe calls only.
-[[noreturn]] void EndAtOnce(int signal_number) {
-  tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
-  RaiseWithDefaultAction(signal_number);
-  _exit(128 + signal_number);
-}
-
-// The first signal asks for the orderly way out and starts the watchdog; a
-// second one, or the watchdog, ends the program at once.
-extern "C" void OnEndSignal(int signal_number) {
-  if (g_signal != 0) EndAtOnce(signal_number);
-  g_signal = signal_number;
-  if (g_watchdog_ready != 0) {
-    itimerspec once{};
-    once.it_value.tv_nsec = kWatchdogNanoseconds;
-    timer_settime(g_watchdog, 0, &once, nullptr);
-  }
-}
-
-extern "C" void OnWatchdog(int) {
-  if (g_signal != 0) EndAtOnce(g_signal);
-}
-
-// Runs with the program in an unknown state: only async-signal-safe calls.
-extern "C" void OnCrashSignal(int signal_number) {
-  if (g_restore_length > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, g_restore, g_restore_length);
-    (void)ignored;
-  }
-  tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_modes);
-  raise(signal_number);
-}
-
-bool HasCapability(const char* name) {
-  const char* value = tigetstr(name);
-  return value != nullptr && value != reinterpret_cast<char*>(-1) &&
-         *value != '\0';
-}
-
-// The terminal is handed back blank, in its own colours, with the cursor at
-// the top left; the same whether or not it has an alternate screen.
-void BlankScreen() {
-  if (has_colors() && assume_default_colors(-1, -1) == ERR) {
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  }
-  attrset(A_NORMAL);
-  bkgdset(' ');
-  leaveok(stdscr, FALSE);
-  clear();
-  move(0, 0);
-  refresh();
-}
-
-// ncurses' own SIGTSTP and SIGWINCH handlers redraw the screen. While the
-// screen is taken down they must not run (a Ctrl+Z then drew on a freed
-// screen), so they are held off and, once curses is left, put back to the
-// defaults: a stop that came meanwhile takes effect on a restored terminal.
-void ReleaseCursesSignals(const sigset_t& held) {
-  for (int signal_number : {SIGTSTP, SIGWINCH}) {
-    struct sigaction action;
-    sigaction(signal_number, nullptr, &action);
-    if (action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN) {
-      SetHandler(signal_number, SIG_DFL);
-    }
-  }
-  sigprocmask(SIG_SETMASK, &held, nullptr);
-}
-
-// The one way out of curses mode, for every path that ends the program.
-void RestoreTerminal() {
-  if (g_screen != nullptr && !isendwin()) {
-    sigset_t curses_signals, held;
-    sigemptyset(&curses_signals);
-    sigaddset(&curses_signals, SIGTSTP);
-    sigaddset(&curses_signals, SIGWINCH);
-    sigprocmask(SIG_BLOCK, &curses_signals, &held);
-    BlankScreen();
-    curs_set(1);
-    endwin();
-    // Leaving curses puts the cursor on the bottom row; without an
-    // alternate screen to switch back from, the shell would start there.
-    if (!HasCapability("rmcup") && HasCapability("home")) {
-      putp(tigetstr("home"));
-      std::fflush(stdout);
-    }
-    ReleaseCursesSignals(held);
-  }
-  g_restore_length = 0;
-}
-
-void StartWatchdog() {
-  SetHandler(kWatchdogSignal, OnWatchdog);
-  sigevent event{};
-  event.sigev_notify = SIGEV_SIGNAL;
-  event.sigev_signo = kWatchdogSignal;
-  if (timer_create(CLOCK_MONOTONIC, &event, &g_watchdog) == 0) {
-    g_watchdog_ready = 1;
-  }
-}
-
-void StopWatchdog() {
-  if (g_watchdog_ready == 0) return;
-  g_watchdog_ready = 0;
-  timer_delete(g_watchdog);
-  SetHandler(kWatchdogSignal, SIG_DFL);
-}
-
-void InstallEndSignalHandlers() {
-  StartWatchdog();
-  for (int signal_number : kEndSignals) {
-    struct sigaction old_action;
-    sigaction(signal_number, nullptr, &old_action);
-    // A signal ignored by whoever started us (nohup) stays ignored.
-    if (old_action.sa_handler == SIG_IGN) continue;
-    // No SA_RESTART: the wait for a key must end.
-    SetHandler(signal_number, OnEndSignal);
-  }
-}
-
-void ResetEndSignalHandlers() {
-  StopWatchdog();
-  for (int signal_number : kEndSignals) {
-    struct sigaction old_action;
-    sigaction(signal_number, nullptr, &old_action);
-    if (old_action.sa_handler != OnEndSignal) continue;
-    SetHandler(signal_number, SIG_DFL);
-  }
-}
-
-void InstallCrashHandlers() {
-  for (int signal_number : kCrashSignals) {
-    SetHandler(signal_number, OnCrashSignal, SA_RESETHAND | SA_NODEFER);
-  }
-}
-
-// Appends a terminfo string to the crash restore string, without the
-// padding marks ("$<5>") that only tputs understands.
-void AppendRestoreCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  std::size_t length = g_restore_length;
-  for (const char* p = value; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
-    }
-    if (length < sizeof g_restore) g_restore[length++] = *p;
-  }
-  g_restore_length = length;
-}
-
-void PrepareCrashRestore() {
-  g_restore_length = 0;
-  // The screen blanked in the terminal's own colours, cursor home, as on
-  // the orderly way out.
-  for (const char* name : {"op", "sgr0", "clear", "cnorm", "rmkx", "rmcup"}) {
-    AppendRestoreCapability(name);
-  }
-}
-
-// Blocks the signals that end a wait for a key, so that checking for them
-// and starting to wait cannot race; ppoll lets them in atomically.
-class SignalGate {
- public:
-  SignalGate() {
-    sigset_t blocked;
-    sigemptyset(&blocked);
-    for (int signal_number : kEndSignals) sigaddset(&blocked, signal_number);
-    sigaddset(&blocked, SIGWINCH);
-    sigprocmask(SIG_BLOCK, &blocked, &open_);
-  }
-  ~SignalGate() { sigprocmask(SIG_SETMASK, &open_, nullptr); }
-  SignalGate(const SignalGate&) = delete;
-  SignalGate& operator=(const SignalGate&) = delete;
-
-  const sigset_t* open() const { return &open_; }
-
- private:
-  sigset_t open_;
-};
-
-void ThrowIfSignalled() {
-  if (g_signal != 0) throw TerminalSignal{g_signal};
-}
-
-// The user's locale decides the character set of input and output.
-void ChooseLocale() {
-  std::setlocale(LC_ALL, "");
-  // Numbers are read and printed the same way in every locale.
-  std::setlocale(LC_NUMERIC, "C");
-}
 
 // Without a terminal on both sides reads fail at once (a busy loop) and
 // escape codes would fill a file. Saves the settings for the crash path.
 void CheckTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw CursesTerminal::StartError(
-        "needs a terminal on standard input and output");
+    throw TerminalStartError("needs a terminal on standard input and output");
   }
-  if (tcgetattr(STDIN_FILENO, &g_saved_modes) != 0) {
-    throw CursesTerminal::StartError(
+  if (!life_cycle::SaveTerminalModes()) {
+    throw TerminalStartError(
         std::string("cannot read the terminal settings: ") +
         std::strerror(errno));
   }
 }
 
-// newterm rather than initscr, so that an unknown type gets our message
-// instead of curses' own exit.
-void OpenScreen() {
-  const char* term = std::getenv("TERM");
-  std::string type = term == nullptr ? "" : term;
-  SCREEN* screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) {
-    ResetEndSignalHandlers();
-    if (type.empty()) {
-      throw CursesTerminal::StartError(
-          "TERM is not set; set it to the terminal's type");
-    }
-    throw CursesTerminal::StartError("cannot use terminal type \"" + type +
-                                     "\"; set TERM to the terminal's type");
-  }
-  set_term(screen);
-  const char* cursor_address = tigetstr("cup");
-  if (cursor_address == nullptr ||
-      cursor_address == reinterpret_cast<char*>(-1)) {
-    endwin();
-    delscreen(screen);
-    ResetEndSignalHandlers();
-    throw CursesTerminal::StartError(
-        "terminal type \"" + type +
-        "\" cannot place the cursor; set TERM to the terminal's type");
-  }
-  g_screen = screen;
+// The user's locale decides the character set of input and output; numbers
+// are read and printed the same way in every locale.
+KeyDecoder DecoderForLocale() {
+  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_NUMERIC, "C");
+  return KeyDecoder(EscapeDelay(std::getenv("ESCDELAY")), LocaleCharset(),
+                    FallbackKeySequences());
 }
 
 void SetModes() {
+  // Curses hands an ESC over at once; the decoder waits for what follows.
+  set_escdelay(0);
   raw();
   noecho();
   nonl();
@@ -331,98 +72,30 @@ constexpr std::array<short, 8> kCursesColors{
     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE,
 };
 
-// Where no character of its own may go out: the terminal would act on it.
-char32_t Printable(char32_t ch) {
-  if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return U' ';
-  return ch;
-}
-
-bool LocaleCanShow(char32_t ch) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  return std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state) !=
-         static_cast<std::size_t>(-1);
-}
-
-// The next byte of a character that came in parts; it is normally there at
-// once, but a slow line may split a character.
-int ReadContinuation() {
-  wtimeout(stdscr, 50);
-  int next = wgetch(stdscr);
-  nodelay(stdscr, TRUE);
-  return next;
-}
-
-// One character or key code, as wget_wch gives them, but read byte by byte:
-// a byte that cannot start or continue a character of the locale is dropped
-// alone, where curses would drop the rest of the burst with it.
-int ReadCharacter(wint_t* out) {
-  constexpr auto kInvalid = static_cast<std::size_t>(-1);
-  constexpr auto kIncomplete = static_cast<std::size_t>(-2);
-  for (;;) {
-    int first = wgetch(stdscr);
-    if (first == ERR) return ERR;
-    if (first >= KEY_MIN) {
-      *out = static_cast<wint_t>(first);
-      return KEY_CODE_YES;
-    }
-    char bytes[MB_LEN_MAX];
-    int count = 0;
-    bytes[count++] = static_cast<char>(first);
-    for (;;) {
-      std::mbstate_t state{};
-      wchar_t wide = 0;
-      std::size_t used = std::mbrtowc(&wide, bytes, count, &state);
-      if (used != kInvalid && used != kIncomplete) {
-        *out = static_cast<wint_t>(wide);
-        return OK;
-      }
-      int next =
-          used == kIncomplete && count < MB_LEN_MAX ? ReadContinuation() : ERR;
-      if (next != ERR && next < KEY_MIN) {
-        bytes[count++] = static_cast<char>(next);
-        continue;
-      }
-      // The first byte goes; whatever followed it is read again.
-      if (next != ERR) ungetch(next);
-      for (int i = count - 1; i >= 1; --i) {
-        ungetch(static_cast<unsigned char>(bytes[i]));
-      }
-      break;
-    }
-  }
-}
-
 }  // namespace
 
-// For sanitizer builds: curses keeps what it allocated for a terminal type
-// it could not use, and has no call that frees it.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:new_prescr\n";
-}
-extern "C" const char* __lsan_default_options() {
-  return "print_suppressions=0";
-}
-
-// Start-up, in this order: the locale, the terminal checks, the ESC delay,
-// our signal handlers, the screen, its modes and colours, the crash path.
-CursesTerminal::CursesTerminal() {
-  if (g_screen != nullptr) throw StartError("the terminal is already open");
-  ChooseLocale();
+// Start-up, in this order: the locale, the terminal checks, our signal
+// handlers, the screen, its modes and colours, the crash path, the keys.
+CursesTerminal::CursesTerminal() : decoder_(DecoderForLocale()) {
+  if (CursesScreenOpen()) {
+    throw TerminalStartError("the terminal is already open");
+  }
   CheckTerminal();
-  // A short ESC delay unless the user asked for another.
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   // Ours before curses starts, so that curses leaves SIGINT and SIGTERM
   // alone (its handlers would end the program from inside the handler).
-  InstallEndSignalHandlers();
-  OpenScreen();
+  life_cycle::InstallSignalHandlers();
+  try {
+    OpenCursesScreen();
+  } catch (const TerminalStartError&) {
+    life_cycle::ResetSignalHandlers();
+    throw;
+  }
   static bool exit_hook = false;
-  if (!exit_hook) exit_hook = std::atexit(RestoreTerminal) == 0;
+  if (!exit_hook) exit_hook = std::atexit(LeaveCursesScreen) == 0;
   SetModes();
-  ChooseGlyphs();
+  glyphs_ = GlyphsForLocale();
   PrepareCrashRestore();
-  InstallCrashHandlers();
-  InitKeys();
+  key_texts_ = CursesKeyTexts();
 
   if (LINES < kRows || COLS < kColumns) {
     too_small_ = true;
@@ -431,69 +104,11 @@ CursesTerminal::CursesTerminal() {
 }
 
 CursesTerminal::~CursesTerminal() {
-  Shutdown();
-  ResetEndSignalHandlers();
-  if (g_screen != nullptr) {
-    delscreen(g_screen);
-    g_screen = nullptr;
-  }
+  CloseCursesScreen();
+  life_cycle::ResetSignalHandlers();
 }
 
-void CursesTerminal::Shutdown() { RestoreTerminal(); }
-
-int CursesTerminal::PendingSignal() { return g_signal; }
-
-int CursesTerminal::DieOfSignal(int signal_number) {
-  RaiseWithDefaultAction(signal_number);
-  return 128 + signal_number;
-}
-
-void CursesTerminal::InitKeys() {
-  static const std::array<std::pair<int, std::string_view>, 12> kCursesKeys{{
-      {KEY_UP, keys::kUp},
-      {KEY_DOWN, keys::kDown},
-      {KEY_LEFT, keys::kLeft},
-      {KEY_RIGHT, keys::kRight},
-      {KEY_HOME, keys::kHome},
-      {KEY_END, keys::kEnd},
-      {KEY_PPAGE, keys::kPageUp},
-      {KEY_NPAGE, keys::kPageDown},
-      {KEY_IC, keys::kInsert},
-      {KEY_DC, keys::kDelete},
-      {KEY_BACKSPACE, keys::kBackspace},
-      {KEY_ENTER, keys::kEnter},
-  }};
-  for (const auto& [code, key] : kCursesKeys) key_texts_[code] = key;
-  for (int n = 1; n <= 63; ++n) {
-    std::string key = FunctionKey(n);
-    if (!key.empty()) key_texts_[KEY_F(n)] = key;
-  }
-  // Codes for extended keys differ between terminal types: ask terminfo.
-  for (const NamedKey& named : ExtendedKeyCapabilities()) {
-    std::string name(named.name);
-    const char* sequence = tigetstr(name.c_str());
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) {
-      continue;
-    }
-    int code = key_defined(sequence);
-    if (code > 0) key_texts_.try_emplace(code, named.key);
-  }
-  // Our own codes for sequences the description leaves out, far above the
-  // ones curses hands out for extended capabilities.
-  int next_code = 0x6000;
-  for (const KeySequence& fallback : FallbackKeySequences()) {
-    const char* sequence = fallback.sequence.c_str();
-    int code = key_defined(sequence);
-    if (code == 0) {
-      if (define_key(sequence, next_code) == OK) {
-        key_texts_[next_code++] = fallback.key;
-      }
-    } else if (code > 0) {
-      // Bound to a code we do not know yet (kfnd for "\E[1~", ...).
-      key_texts_.try_emplace(code, fallback.key);
-    }
-  }
-}
+void CursesTerminal::Shutdown() { LeaveCursesScreen(); }
 
 void CursesTerminal::Present(const Screen& screen) {
   // A hidden cursor's place does not show.
@@ -528,23 +143,6 @@ void CursesTerminal::Present(const Screen& screen) {
   PlaceCursor();
   painted_ = true;
   refresh();
-}
-
-void CursesTerminal::ChooseGlyphs() {
-  for (int ch = 0; ch < 256; ++ch) {
-    auto cp437 = static_cast<std::uint8_t>(ch);
-    char32_t unicode = Printable(Cp437ToUnicode(cp437));
-    Glyph& glyph = glyphs_[cp437];
-    // A character set without the character: lines from the terminal's
-    // line-drawing set, the rest as the nearest plain character.
-    if (LocaleCanShow(unicode)) {
-      glyph = {static_cast<wchar_t>(unicode), false};
-    } else if (char letter = LineDrawingLetter(cp437); letter != 0) {
-      glyph = {static_cast<wchar_t>(letter), true};
-    } else {
-      glyph = {static_cast<wchar_t>(PlainCharacter(cp437)), false};
-    }
-  }
 }
 
 void CursesTerminal::DrawCell(int row, int column, const Cell& cell) {
@@ -626,83 +224,38 @@ void CursesTerminal::HandleResize() {
   }
 }
 
-std::string CursesTerminal::CodeKey(int code) const {
-  auto it = key_texts_.find(code);
-  return it == key_texts_.end() ? "" : it->second;
-}
-
 std::string CursesTerminal::DrainKeys() {
   for (;;) {
-    wint_t ch = 0;
-    int kind = ReadCharacter(&ch);
-    if (kind == ERR) return "";
-    std::string key;
-    if (kind == KEY_CODE_YES) {
+    const auto now = KeyDecoder::Clock::now();
+    // Curses matches the key sequences it knows; any other byte, a lone ESC
+    // included, goes to the decoder as it is.
+    for (int ch; (ch = wgetch(stdscr)) != ERR;) {
       if (ch == KEY_RESIZE) {
         HandleResize();
-        continue;
+      } else if (ch >= KEY_MIN) {
+        auto it = key_texts_.find(ch);
+        if (it != key_texts_.end()) decoder_.PutKey(it->second, now);
+      } else {
+        decoder_.PutByte(static_cast<std::uint8_t>(ch), now);
       }
-      key = CodeKey(static_cast<int>(ch));
-    } else if (ch == 0x1B) {
-      key = AfterEscape();
-    } else {
-      key = TypedCharacterKey(static_cast<char32_t>(ch));
     }
-    if (key.empty()) continue;
-    if (!too_small_) return key;
+    std::string key = decoder_.TakeKey(now);
+    if (key.empty() || !too_small_) return key;
     // At the size notice a key would act on a screen nobody sees: Ctrl+C
-    // ends the program, anything else is refused with the bell.
-    if (key == keys::kCtrlC) throw BreakAtSizeNotice{};
+    // ends the program as in a line entry, anything else is refused.
+    if (key == keys::kCtrlC) {
+      broken_ = true;
+      throw ProgramBreak{};
+    }
     beep();
-  }
-}
-
-std::string CursesTerminal::AfterEscape() {
-  // Curses hands out the ESC of a sequence it does not know at once, and a
-  // lone ESC only after the ESC delay; what is there with it tells them
-  // apart. Unknown sequences must not act as ESC (that leaves a menu).
-  wint_t next = 0;
-  int kind = ReadCharacter(&next);
-  if (kind == ERR) return std::string(keys::kEsc);
-  if (kind == KEY_CODE_YES) {
-    if (next == KEY_RESIZE) {
-      ungetch(KEY_RESIZE);
-      return std::string(keys::kEsc);
-    }
-    return CodeKey(static_cast<int>(next));  // Alt with a key: the key
-  }
-  if (next == '[' || next == 'O') {
-    SkipSequence(next == 'O');
-    return "";
-  }
-  if (next == 0x1B) {  // ESC twice
-    unget_wch(next);
-    return std::string(keys::kEsc);
-  }
-  return AltKey(static_cast<char32_t>(next));
-}
-
-void CursesTerminal::SkipSequence(bool one_byte) {
-  // A control sequence: parameter and intermediate bytes, then one final
-  // byte; after ESC O just the one byte.
-  for (;;) {
-    wint_t ch = 0;
-    int kind = ReadCharacter(&ch);
-    if (kind == ERR) return;
-    if (kind == KEY_CODE_YES) {
-      ungetch(static_cast<int>(ch));
-      return;
-    }
-    if (one_byte || (ch >= 0x40 && ch <= 0x7E)) return;
-    if (ch < 0x20 || ch > 0x3F) {
-      unget_wch(ch);
-      return;
-    }
   }
 }
 
 std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   using std::chrono::steady_clock;
+  // The program is ending after Ctrl+C at the size notice, with nothing
+  // more to show: every wait for a key is over.
+  if (broken_) return std::string(keys::kCtrlC);
   // The wait itself runs on the steady clock, so a change of the wall clock
   // (daylight saving time) cannot stretch it.
   std::optional<steady_clock::time_point> until;
@@ -713,39 +266,25 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   input_drained_ = false;
   bool hung_up = false;
   for (;;) {
-    ThrowIfSignalled();
+    life_cycle::ThrowIfAskedToEnd();
     if (!drained) {
       std::string key = DrainKeys();
       if (!key.empty()) return key;
-      if (hung_up) throw TerminalSignal{SIGHUP};
+      if (hung_up) life_cycle::AskToEnd(SIGHUP);  // after the keys buffered
     }
-
-    timespec wait{};
-    if (until) {
-      auto left = *until - steady_clock::now();
-      if (left <= steady_clock::duration::zero()) {
-        input_drained_ = true;
-        return "";
-      }
-      auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
-      wait.tv_sec = static_cast<std::time_t>(seconds.count());
-      wait.tv_nsec = static_cast<long>(
-          std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds)
-              .count());
+    // An ESC or a sequence begun ends the wait when its delay is over.
+    const auto pending = decoder_.Deadline();
+    const bool for_decoder = pending && (!until || *pending < *until);
+    const auto wake = for_decoder ? pending : until;
+    const auto wait = !for_decoder && until && *until <= steady_clock::now()
+                          ? life_cycle::Wait::kTimeUp
+                          : life_cycle::WaitForInput(wake);
+    if (wait == life_cycle::Wait::kTimeUp && !for_decoder && until) {
+      input_drained_ = decoder_.Idle();
+      return "";
     }
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    int ready = 0;
-    {
-      // Only around the check and the wait: a repaint above may block on a
-      // stalled terminal, and a signal must still reach us there.
-      SignalGate gate;
-      ThrowIfSignalled();
-      ready = ppoll(&input, 1, until ? &wait : nullptr, gate.open());
-    }
-    drained = ready == 0;
-    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      hung_up = true;  // after the keys still buffered
-    }
+    drained = false;
+    hung_up = wait == life_cycle::Wait::kHungUp;
   }
 }
 
@@ -762,8 +301,10 @@ LocalTime CursesTerminal::Now() {
 }
 
 void CursesTerminal::DiscardTypeAhead() {
+  if (broken_) return;
   napms(300);
   flushinp();
+  decoder_.Clear();
 }
 
 }  // namespace veldrak

@@ -9,6 +9,11 @@
 
 namespace veldrak {
 
+// Ctrl+C (Ctrl+Break) while a line is typed, or at the notice for a small
+// window: the program ends after its "*Break*" ending. Not a std::exception, so
+// nothing catches it by accident.
+struct ProgramBreak {};
+
 // Wall-clock time of day in the user's time zone, to the millisecond.
 using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 

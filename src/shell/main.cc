@@ -6,27 +6,24 @@
 #include "cli/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
+#include "console/life_cycle.h"
 #include "console/terminal.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
   if (argc > 1) return veldrak::cli::RunCommandLine(argc, argv);
 
-  using veldrak::CursesTerminal;
   int status = 0;
-  int signal_number = 0;
   try {
-    CursesTerminal terminal;
+    veldrak::CursesTerminal terminal;
     veldrak::Console console(terminal);
     try {
       status = veldrak::RunProgram(console);
-    } catch (const veldrak::TerminalSignal& signal) {
-      signal_number = signal.signal_number;
-    } catch (const CursesTerminal::BreakAtSizeNotice&) {
-      status = 130;  // as after *Break*
+    } catch (const veldrak::TerminalSignal&) {
+      // The process ends of that signal, below.
     }
     terminal.Shutdown();
-  } catch (const CursesTerminal::StartError& error) {
+  } catch (const veldrak::TerminalStartError& error) {
     std::fprintf(stderr, "veldrak: %s\n", error.what());
     return 2;
   } catch (const std::exception& error) {
@@ -35,7 +32,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Also a signal that came in after the last wait for a key.
-  if (signal_number == 0) signal_number = CursesTerminal::PendingSignal();
-  if (signal_number != 0) return CursesTerminal::DieOfSignal(signal_number);
-  return status;
+  return veldrak::ExitStatus(status);
 }

@@ -258,3 +258,32 @@ TEST_F(LineInputTest, InputNumberTakesAnEmptyLineAsZero) {
 
 }  // namespace
 }  // namespace veldrak
+
+namespace veldrak {
+namespace {
+
+// A terminal that cannot show the screen, where Ctrl+C ends the program as
+// a line entry's does: the report's wait for a key takes it as its key.
+class BreakingTerminal : public Terminal {
+ public:
+  void Present(const Screen&) override {}
+  std::string ReadKey(std::optional<LocalTime>) override {
+    ++reads;
+    throw ProgramBreak{};
+  }
+  void Beep() override {}
+  LocalTime Now() override { return LocalTime{}; }
+  void DiscardTypeAhead() override {}
+  int reads = 0;
+};
+
+TEST(HitAnyKeyToReturnTest, ABreakFromTheTerminalIsTheKey) {
+  BreakingTerminal terminal;
+  Console console(terminal);
+  EXPECT_NO_THROW(console.HitAnyKeyToReturn());
+  EXPECT_EQ(terminal.reads, 1);
+  EXPECT_EQ(console.screen().cursor_row(), 2);
+}
+
+}  // namespace
+}  // namespace veldrak

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console/curses_keys.h"
+#include "console/key_texts.h"
 #include "console/line_editor.h"
 
 namespace veldrak {

@@ -1,4 +1,4 @@
-#include "console/curses_keys.h"
+#include "console/key_texts.h"
 
 #include <array>
 #include <utility>

@@ -1,12 +1,12 @@
-#ifndef VELDRAK_CONSOLE_CURSES_KEYS_H_
-#define VELDRAK_CONSOLE_CURSES_KEYS_H_
+#ifndef VELDRAK_CONSOLE_KEY_TEXTS_H_
+#define VELDRAK_CONSOLE_KEY_TEXTS_H_
 
 #include <span>
 #include <string>
 #include <string_view>
 
-// What the curses backend turns terminal input into, kept free of the curses
-// header so that it can be tested without a terminal.
+// The key texts that terminal input becomes, and the key sequences the
+// terminal backend knows; plain data, tested without a terminal.
 namespace veldrak {
 
 // The key text for a character that the keyboard typed, or "" when the
@@ -46,4 +46,4 @@ std::span<const KeySequence> FallbackKeySequences();
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_CONSOLE_CURSES_KEYS_H_
+#endif  // VELDRAK_CONSOLE_KEY_TEXTS_H_

@@ -1,7 +1,10 @@
-#include "console/curses_text.h"
+#include "console/terminal_text.h"
 
+#include <climits>
+#include <cwchar>
 #include <string_view>
 
+#include "console/cp437.h"
 #include "console/screen.h"
 
 namespace veldrak {
@@ -27,7 +30,36 @@ constexpr std::string_view kPlainHigh =
     "asGpSsutFOOd8fen"   // 0xE0
     "=+><()/~o..vn2# ";  // 0xF0
 
+// Where no character of its own may go out: the terminal would act on it.
+char32_t Printable(char32_t ch) {
+  if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return U' ';
+  return ch;
+}
+
+bool LocaleCanShow(char32_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state) !=
+         static_cast<std::size_t>(-1);
+}
+
 }  // namespace
+
+Glyphs GlyphsForLocale() {
+  Glyphs glyphs{};
+  for (int ch = 0; ch < 256; ++ch) {
+    auto cp437 = static_cast<std::uint8_t>(ch);
+    char32_t unicode = Printable(Cp437ToUnicode(cp437));
+    if (LocaleCanShow(unicode)) {
+      glyphs[cp437] = {static_cast<wchar_t>(unicode), false};
+    } else if (char letter = LineDrawingLetter(cp437); letter != 0) {
+      glyphs[cp437] = {static_cast<wchar_t>(letter), true};
+    } else {
+      glyphs[cp437] = {static_cast<wchar_t>(PlainCharacter(cp437)), false};
+    }
+  }
+  return glyphs;
+}
 
 char LineDrawingLetter(std::uint8_t cp437) {
   if (cp437 < 0xB0 || cp437 > 0xDF) return 0;

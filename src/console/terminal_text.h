@@ -1,11 +1,12 @@
-#ifndef VELDRAK_CONSOLE_CURSES_TEXT_H_
-#define VELDRAK_CONSOLE_CURSES_TEXT_H_
+#ifndef VELDRAK_CONSOLE_TERMINAL_TEXT_H_
+#define VELDRAK_CONSOLE_TERMINAL_TEXT_H_
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What the curses backend writes where the locale cannot show code page 437,
+// What the terminal backend writes where the locale cannot show code page 437,
 // and the notice for a small window; kept free of the curses header so that
 // it can be tested without a terminal.
 namespace veldrak {
@@ -21,6 +22,19 @@ char LineDrawingLetter(std::uint8_t cp437);
 // arrow "►". ASCII stays itself; character 0 is a blank.
 char PlainCharacter(std::uint8_t cp437);
 
+// What a code page 437 character goes out as in the locale's character set.
+struct Glyph {
+  wchar_t ch;
+  bool line_drawing;  // ch is a letter of the terminal's line-drawing set
+};
+using Glyphs = std::array<Glyph, 256>;
+
+// Every character's glyph: its own where the locale's character set has it;
+// else lines from the line-drawing set and the rest as the nearest plain
+// character. Control characters go out as blanks: the terminal would act
+// on them.
+Glyphs GlyphsForLocale();
+
 // The rows of the notice shown while the terminal is smaller than 80 x 25,
 // word-wrapped to `width` columns and at most `height` rows: what it needs,
 // what it has, and how to go on. A size such as "80 x 25" is never split;
@@ -29,4 +43,4 @@ std::vector<std::string> SizeNotice(int width, int height);
 
 }  // namespace veldrak
 
-#endif  // VELDRAK_CONSOLE_CURSES_TEXT_H_
+#endif  // VELDRAK_CONSOLE_TERMINAL_TEXT_H_
