@@ -9,6 +9,8 @@ Environment (defaults in brackets):
                            times [100]
   VELDRAK_BENCH_CLI_LINES  lines of the batch [300000]
 
+The binary is timed stripped, as make install and the package install it.
+
 1. One calculation per process, wall time from start to exit (median
    [minimum-maximum]), the programs taking turns run by run: the K-factor
    of one bend by `veldrak k-factor` and by the same formula in `bc -l`,
@@ -136,9 +138,15 @@ def batch(veldrak, lines):
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    veldrak = os.path.abspath(sys.argv[1])
-    per_process(veldrak, env_number("VELDRAK_BENCH_CLI_RUNS", 100))
-    batch(veldrak, env_number("VELDRAK_BENCH_CLI_LINES", 300000))
+    with tempfile.TemporaryDirectory() as folder:
+        # Timed as installed: make install and the package strip it.
+        veldrak = os.path.join(folder, "veldrak")
+        if shutil.which("strip"):
+            subprocess.run(["strip", "-o", veldrak, sys.argv[1]], check=True)
+        else:
+            shutil.copy(sys.argv[1], veldrak)
+        per_process(veldrak, env_number("VELDRAK_BENCH_CLI_RUNS", 100))
+        batch(veldrak, env_number("VELDRAK_BENCH_CLI_LINES", 300000))
 
 
 if __name__ == "__main__":
