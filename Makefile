@@ -68,9 +68,11 @@ package: build
 	cd $(BUILD) && cpack
 
 # The micro-benchmarks (where Google Benchmark is installed), then the real
-# binary in a pseudo-terminal beside dialog; VELDRAK_BENCH_IDLE=2 (seconds)
-# and VELDRAK_BENCH_RUNS=1 make a quick run.
+# binary in a pseudo-terminal beside dialog, then its command line beside
+# bc and units (apt-get install bc units); VELDRAK_BENCH_IDLE=2 (seconds),
+# VELDRAK_BENCH_RUNS=1 and VELDRAK_BENCH_CLI_RUNS=20 make a quick run.
 bench: build
 	@if [ -x $(BUILD)/veldrak_bench ]; then $(BUILD)/veldrak_bench; \
 	else echo "no micro-benchmarks: install libbenchmark-dev and rebuild"; fi
 	python3 bench/terminal/run.py $(BUILD)/veldrak
+	python3 bench/cli/run.py $(BUILD)/veldrak

@@ -1,50 +1,17 @@
-// Program entry: the command line, the real terminal, and the exit status.
+// Program entry: the command line when there are arguments, else the real
+// terminal; and the exit status.
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
+#include "cli/command_line.h"
 #include "console/console.h"
 #include "console/curses_terminal.h"
 #include "console/life_cycle.h"
 #include "console/terminal.h"
 #include "shell/program.h"
 
-namespace {
-
-constexpr const char* kUsage = "Usage: veldrak [--help | --version]\n";
-
-int Arguments(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::fputs("VELDRAK 7.0\n", stdout);
-    return 0;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
-    std::fputs(
-        "\n"
-        "VELDRAK 7.0: K-factor, bend allowance, part size development,\n"
-        "trigonometry and shop utilities for sheet-metal work.\n"
-        "\n"
-        "Run it without arguments in a terminal of at least 80 x 25 and\n"
-        "choose from the main menu with one key; Q, ENTER or ESC quits.\n"
-        "\n"
-        "  --help     show this text\n"
-        "  --version  show the version\n"
-        "\n"
-        "The manual page, man veldrak, describes every calculator with a\n"
-        "worked example, the keys, the arithmetic a prompt accepts, the\n"
-        "shop terms and the exit statuses.\n",
-        stdout);
-    return 0;
-  }
-  std::fprintf(stderr, "veldrak: unknown argument \"%s\"\n%s", argv[1], kUsage);
-  return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc > 1) return Arguments(argc, argv);
+  if (argc > 1) return veldrak::cli::RunCommandLine(argc, argv);
 
   int status = 0;
   try {

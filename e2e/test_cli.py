@@ -1,0 +1,152 @@
+"""The command line end to end: the real binary with arguments, through
+pipes, files, a full disk and a real terminal it must leave alone."""
+
+import json
+import os
+import shlex
+import stat
+import subprocess
+import tempfile
+
+from harness import END_MARKER, TIMEOUT, Pane
+
+SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
+
+
+def run(veldrak, *args, stdin=None, **options):
+    return subprocess.run([veldrak, *args], capture_output=True, text=True,
+                          input=stdin, timeout=TIMEOUT,
+                          stdin=None if stdin is not None else subprocess.DEVNULL,
+                          **options)
+
+
+def test_a_calculation_through_a_pipe(veldrak):
+    shell = subprocess.run(
+        f"{shlex.quote(veldrak)} k-factor 0.06 '3/100' 120 | cat",
+        shell=True, capture_output=True, text=True, timeout=TIMEOUT,
+        stdin=subprocess.DEVNULL)
+    assert (shell.returncode, shell.stderr) == (0, "")
+    assert shell.stdout == (
+        "MATERIAL THICKNESS =   0.0600\n"
+        "       BEND RADIUS =   0.0300\n"
+        "        BEND ANGLE = 120.0000\n"
+        "          K-FACTOR =   0.1929\n"
+        "                 X =   0.1559\n"
+        "                 Z =   0.1039\n"
+        "           X-(R+T) =   0.0659\n")
+
+
+def test_a_batch_with_a_bad_line_in_the_middle(veldrak):
+    lines = ("# a part and its blank\n"
+             "develop 2 0.06 2 0.06@90 3\n"
+             "countersink 0.125 82 8/0\n"
+             "\n"
+             "mm 25.4 '1 1/2'\n")
+    with tempfile.NamedTemporaryFile("w", suffix=".txt") as file:
+        file.write(lines)
+        file.flush()
+        for args, stdin in ((["batch", file.name], None), (["batch"], lines),
+                            (["batch", "-"], lines)):
+            ran = run(veldrak, *args, stdin=stdin)
+            assert ran.returncode == 1, args
+            assert ran.stdout.splitlines() == [
+                "ENTERED LENGTH = 2.0000, OML = 2.0000, IML = 1.8963, "
+                "A = 90.0000, R = 0.0600, K = 0.1037; "
+                "MATERIAL THICKNESS = 0.0600, DEVELOPED LENGTH = 4.8963",
+                "METRIC VALUE = 25.4000, US VALUE = 1.0000; "
+                "METRIC VALUE = 1.5000, US VALUE = 0.0591"], args
+            assert ran.stderr == ('veldrak: line 3: countersink: diameter '
+                                  '"8/0": Division by zero\n'), args
+    good = run(veldrak, "batch", stdin="mm 1\n")
+    assert (good.returncode, good.stderr) == (0, "")
+
+
+def test_json_parses_back(veldrak):
+    ran = run(veldrak, "--json", "triangle", "a=6", "b=10", "A=30")
+    assert (ran.returncode, ran.stderr) == (0, "")
+    result = json.loads(ran.stdout)
+    assert result["inputs"]["side b"] == {"entry": "10", "value": 10}
+    answers = {r["answer"]: r["values"] for r in result["results"]}
+    assert answers["Y"]["ANGLE B"]["text"] == "123.5573"
+    assert answers["N"]["SIDE c"]["text"] == "11.9769"
+    assert abs(answers["N"]["SIDE c"]["value"] - 11.9768788) < 1e-7
+    batch = run(veldrak, "batch", "--json", stdin="mm 1\nmm 2\ngauge\n")
+    rows = [json.loads(line) for line in batch.stdout.splitlines()]
+    assert [row["line"] for row in rows] == [1, 2, 3]
+    assert len(rows[2]["results"]) == 17, "the whole gauge table"
+    assert rows[2]["results"][16]["values"]["STEEL"] == \
+        {"text": ".2500", "value": 0.25}
+
+
+def test_usage_errors_exit_2_with_the_usage_line(veldrak):
+    for args, usage in (
+            (["k-factor", "0.06"], "Usage: veldrak [--json | --csv] k-factor "
+                                   "THICKNESS RADIUS ANGLE"),
+            (["open-area", "round", "1", "2"], "Usage: veldrak [--json | "
+                                               "--csv] open-area square|"
+                                               "staggered DIAMETER DISTANCE"),
+            (["develop"], "Usage: veldrak [--json | --csv] develop METHOD "
+                          "THICKNESS ..."),
+            (["k-factor", "1", "2", "3", "4"], "Usage: veldrak [--json | "
+                                               "--csv] k-factor THICKNESS "
+                                               "RADIUS ANGLE"),
+            (["--json", "--csv", "mm", "1"], "Usage: veldrak [--json | "
+                                             "--csv] mm VALUE..."),
+            (["calculate"], "Usage: veldrak  ")):
+        ran = run(veldrak, *args)
+        assert ran.returncode == 2, args
+        assert ran.stdout == "", args
+        lines = ran.stderr.splitlines()
+        assert lines[0].startswith("veldrak: "), args
+        assert lines[1].startswith(usage), args
+
+
+def test_a_failed_write_is_an_error(veldrak):
+    for args in (["mm", "25.4"], ["--help"], ["k-factor", "--help"],
+                 ["--json", "gauge"], ["batch"]):
+        with open("/dev/full", "w") as full:
+            ran = subprocess.run([veldrak, *args], stdout=full,
+                                 stderr=subprocess.PIPE, text=True,
+                                 input="mm 1\n" * 10000, timeout=TIMEOUT)
+        assert ran.returncode == 1, args
+        assert ran.stderr.startswith("veldrak: writing the output failed"), \
+            args
+
+
+def test_in_a_terminal_it_prints_lines_and_leaves_the_terminal(veldrak):
+    with tempfile.TemporaryDirectory() as folder:
+        script = os.path.join(folder, "veldrak-mm")
+        with open(script, "w") as file:
+            file.write(f"#!/bin/sh\nexec {shlex.quote(veldrak)} mm 25.4\n")
+        os.chmod(script, stat.S_IRWXU)
+        pane = Pane(script)
+        try:
+            status, stderr = pane.wait_end()
+            assert (status, stderr) == (0, "")
+            pane.check_terminal_restored()
+            rows = [row.rstrip() for row in pane.rows()[1:]]
+            assert rows[:3] == ["METRIC VALUE = 25.4000",
+                                "    US VALUE =  1.0000", END_MARKER]
+        finally:
+            pane.close()
+
+
+def test_completion_offers_every_command(veldrak):
+    listed = run(veldrak, "--help").stdout
+    commands = listed.split("\nCommands:\n")[1].split("\n\n")[0]
+    names = [line.split()[0] for line in commands.splitlines()
+             if line.startswith("  ") and not line.startswith("   ")]
+    script = os.path.join(SRC, "cli", "completion.bash")
+
+    def complete(*words):
+        line = " ".join(["veldrak", *words])
+        shell = (f"source {shlex.quote(script)}; "
+                 f"COMP_WORDS=({line}); COMP_CWORD={len(words)}; _veldrak; "
+                 'printf "%s\\n" "${COMPREPLY[@]}"')
+        return subprocess.run(["bash", "-c", shell], capture_output=True,
+                              text=True, timeout=TIMEOUT).stdout.split()
+    offered = complete("")
+    assert [word for word in offered if not word.startswith("-")] == names
+    assert complete("develop", "m") == ["multiple-k", "multiple-ba", "mixed"]
+    assert complete("gauge", "--material", "s") == ["steel", "stainless"]
+    assert complete("k-factor", "--t") == ["--thickness"]

@@ -1,0 +1,57 @@
+#ifndef VELDRAK_CLI_CALCULATION_H_
+#define VELDRAK_CLI_CALCULATION_H_
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldrak::cli {
+
+// One value as a screen shows it: its label and its number laid out in the
+// screen's picture (blanks around it dropped), and the value behind it.
+struct Item {
+  std::string label{};
+  std::string text{};
+  std::optional<double> value{};  // none for a table text such as "----"
+};
+
+// `field` is the screen's picture for the value ("##.####"); a `unit`
+// such as "%" follows the number as it does on the screen.
+Item Shown(std::string_view label, std::string_view field, double value,
+           std::string_view unit = "");
+
+// The values one screen shows together: the running values of one step of
+// a part, or a set of results.
+struct Group {
+  bool step = false;  // running values, not results
+  // Where the screen asks a question before these results, the question
+  // and its answer ("Y" or "N").
+  std::string question{};
+  std::string answer{};
+  // Values to a line in plain text: 0 all on one line, 1 one each, 2 pairs.
+  std::size_t per_line = 1;
+  std::vector<Item> items{};
+};
+
+// A typed value: what the user wrote and what it evaluated to.
+struct Input {
+  std::string name{};
+  std::string entry{};
+  std::optional<double> value{};  // none for a word such as "square"
+};
+
+// One command's calculation, ready for any output format.
+struct Calculation {
+  std::string command{};
+  std::vector<Input> inputs{};
+  std::vector<Group> groups{};
+  // The columns of its comma-separated rows after "command": the labels of
+  // the result groups (one row each), "answer" where a question was asked.
+  std::vector<std::string> columns{};
+};
+
+}  // namespace veldrak::cli
+
+#endif  // VELDRAK_CLI_CALCULATION_H_

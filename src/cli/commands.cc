@@ -1,0 +1,522 @@
+#include "cli/commands.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+#include "console/number.h"
+#include "entry/evaluate_entry.h"
+#include "math/fault.h"
+
+namespace veldrak::cli {
+
+namespace {
+
+constexpr std::string_view kFormats = "[--json | --csv] ";
+
+}  // namespace
+
+std::string Upper(std::string text) {
+  for (char& ch : text) ch = ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch;
+  return text;
+}
+
+CommandError UsageError(std::string message) { return {2, std::move(message)}; }
+
+std::string Quoted(std::string_view name, std::string_view entry) {
+  return std::string(name) + " \"" + std::string(entry) + "\"";
+}
+
+double Entries::Value(std::string name, const std::string& entry) {
+  const Evaluation evaluation = EvaluateText(entry);
+  for (EntryWarning warning : evaluation.warnings) {
+    std::string_view text = EntryWarningText(warning);
+    text.remove_prefix(text.find_first_not_of(' '));
+    warnings.push_back(Quoted(name, entry) + ": " + std::string(text));
+  }
+  if (evaluation.fault) {
+    throw CommandError{1, Quoted(name, entry) + ": " +
+                              std::string(FaultMessage(*evaluation.fault))};
+  }
+  inputs.push_back({std::move(name), entry, evaluation.value});
+  return evaluation.value;
+}
+
+double Entries::PlainNumber(std::string name, const std::string& entry) {
+  const ScannedNumber number = ScanNumber(entry);
+  if (number.overflow) {
+    throw CommandError{1, Quoted(name, entry) + ": Overflow"};
+  }
+  if (entry.find_first_not_of(" \t\n\r", number.length) != std::string::npos) {
+    throw CommandError{
+        1, Quoted(name, entry) + ": Redo from start (a plain number only)"};
+  }
+  inputs.push_back({std::move(name), entry, number.value});
+  return number.value;
+}
+
+void Entries::Word(std::string name, const std::string& entry) {
+  inputs.push_back({std::move(name), entry, std::nullopt});
+}
+
+std::string Entries::Named(std::string_view name) const {
+  for (const Input& input : inputs) {
+    if (input.name == name) return Quoted(name, input.entry);
+  }
+  return std::string(name);
+}
+
+namespace {
+
+// A value by position or by its long option (--thickness).
+void Value(CLI::App* command, const std::string& name, std::string& target,
+           const std::string& description) {
+  command->add_option(name + ",--" + name, target, description)->required();
+}
+
+}  // namespace
+
+CLI::App* Commands::Add(CLI::App& parent, std::string name,
+                        std::string description, Command command) {
+  CLI::App* sub =
+      parent.add_subcommand(std::move(name), std::move(description));
+  sub->fallthrough();  // --json and --csv after the command's values
+  commands_[sub] = std::move(command);
+  return sub;
+}
+
+Commands::Commands() {
+  app_.set_help_flag("--help", "show how to use a command");
+  app_.require_subcommand(1);
+  CLI::Option* json =
+      app_.add_flag("--json", w_.json,
+                    "one JSON object per calculation: every entry and every "
+                    "value shown, its text and its full-precision value");
+  CLI::Option* csv = app_.add_flag(
+      "--csv", w_.csv, "comma-separated rows, one per result, under a header");
+  json->excludes(csv);
+
+  Define("k-factor", [this] {
+    AddThreeValues("k-factor",
+                   "The K-factor of one bend (the length it takes off the sum "
+                   "of the outside dimensions), with X and Z, and X-(R+T) over "
+                   "90 degrees.",
+                   "k-factor 0.06 0.03 120",
+                   {{{"thickness", &w_.T, "material thickness (length)"},
+                     {"radius", &w_.R, "inside bend radius (length)"},
+                     {"angle", &w_.A,
+                      "bend angle (degrees; a negative angle has 360 added)"}}},
+                   KFactorCalculation);
+  });
+
+  Define("bend-allowance", [this] {
+    AddThreeValues(
+        "bend-allowance",
+        "The bend allowance of one bend: the length of the neutral axis "
+        "through it. The neutral axis lies at 0.4469 T under an inside radius "
+        "of 1, at 0.4985 T from 1 on, so lengths are in inches.",
+        "bend-allowance 0.06 0.03 90",
+        {{{"thickness", &w_.T, "material thickness (inches)"},
+          {"radius", &w_.R, "inside bend radius (inches)"},
+          {"angle", &w_.A,
+           "moving angle of the bend (degrees; a negative angle has 360 "
+           "added)"}}},
+        BendAllowanceCalculation);
+  });
+
+  Define("radius", [this] {
+    CLI::App* c =
+        Add(app_, "radius",
+            "The bend radius that gives a known 90-degree K-factor.",
+            {"THICKNESS K-FACTOR", "radius 0.06 0.0909", [this](Entries& e) {
+               const double T = e.Value("thickness", w_.T);
+               return RadiusCalculation(T, e.PlainNumber("k-factor", w_.K));
+             }});
+    Value(c, "thickness", w_.T, "material thickness (length)");
+    Value(
+        c, "k-factor", w_.K,
+        "K-factor of a 90-degree bend (length; a plain number, no arithmetic)");
+  });
+
+  Define("develop", [this] { AddDevelop(); });
+
+  Define("triangle", [this] {
+    CLI::App* c =
+        Add(app_, "triangle",
+            "A triangle from its known sides and angles, named as on the "
+            "diagram: side a lies opposite angle A, b opposite B, c opposite "
+            "C. Oblique: any three with a side among them; two sides and an "
+            "angle opposite one of them give both triangles where two exist. "
+            "With --right the right angle is A, so a is the hypotenuse: any "
+            "two of a, b, c, B, C with a side among them.",
+            {"[--right] NAME=VALUE...", "triangle a=7 b=5 c=6",
+             [this](Entries& e) { return Triangle(e); }});
+    c->add_option("values", w_.list,
+                  "known values as a=7, B=30 (sides in any one length unit, "
+                  "angles in degrees)")
+        ->required();
+    c->add_flag("--right", w_.right, "a right triangle, the right angle at A");
+  });
+
+  Define("countersink", [this] {
+    AddThreeValues(
+        "countersink",
+        "The largest thru-hole under a countersink: the diameter its cone "
+        "reaches on the far side of the sheet (0 where it closes inside).",
+        "countersink 0.125 82 0.5",
+        {{{"thickness", &w_.T, "material thickness (length)"},
+          {"angle", &w_.A, "included angle of the countersink (degrees)"},
+          {"diameter", &w_.D, "countersink diameter at the surface (length)"}}},
+        CountersinkCalculation);
+  });
+
+  Define("open-area", [this] {
+    CLI::App* c =
+        Add(app_, "open-area",
+            "The open area of perforated sheet in percent: round holes on a "
+            "square grid, or staggered at 60 degrees.",
+            {"square|staggered DIAMETER DISTANCE", "open-area square 0.25 0.5",
+             [this](Entries& e) {
+               e.Word("pattern", w_.pattern);
+               const double D = e.Value("diameter", w_.D);
+               return OpenAreaCalculation(w_.pattern == "staggered", D,
+                                          e.Value("distance", w_.S));
+             }});
+    c->add_option("pattern,--pattern", w_.pattern, "square or staggered")
+        ->required()
+        ->check(CLI::IsMember({"square", "staggered"}));
+    Value(c, "diameter", w_.D, "hole diameter (length)");
+    Value(c, "distance", w_.S, "distance between hole centres (same unit)");
+  });
+
+  Define("mm", [this] {
+    CLI::App* c = Add(app_, "mm", "Millimetres to inches, each value in turn.",
+                      {"VALUE...", "mm 25.4", [this](Entries& e) {
+                         std::vector<double> values;
+                         for (std::size_t i = 0; i < w_.list.size(); ++i) {
+                           values.push_back(e.Value(
+                               "value " + std::to_string(i + 1), w_.list[i]));
+                         }
+                         return MetricCalculation(values);
+                       }});
+    c->add_option("values", w_.list, "millimetres")->required();
+  });
+
+  Define("gauge", [this] {
+    CLI::App* c =
+        Add(app_, "gauge",
+            "Sheet thickness by gauge for steel, aluminum and stainless, in "
+            "decimal inches: the whole table, or one gauge.",
+            {"[GAUGE] [--material steel|aluminum|stainless]", "gauge 16",
+             [this](Entries& e) {
+               std::optional<std::string_view> gauge, material;
+               if (!w_.gauge.empty())
+                 e.Word("gauge", w_.gauge), gauge = w_.gauge;
+               if (!w_.material.empty()) {
+                 e.Word("material", w_.material);
+                 material = w_.material;
+               }
+               return GaugeCalculation(gauge, material);
+             }});
+    c->add_option("gauge", w_.gauge,
+                  "a gauge of the table: 28 ... 7, 1/8, 3/16, 1/4")
+        ->check(CLI::IsMember(GaugeNames()));
+    c->add_option("--material", w_.material, "one material's column only")
+        ->check(CLI::IsMember(MaterialNames()));
+  });
+
+  Define("batch", [this] {
+    batch_ = Add(app_, "batch",
+                 "One command a line, the same words as after \"veldrak\"; "
+                 "\"#\" begins a comment, blank lines are skipped. One result "
+                 "a line comes out in the chosen format; a bad line is told on "
+                 "standard error with its number and the lines after it still "
+                 "run, and the exit status is then 1.",
+                 {"[FILE | -]", "", {}});
+    batch_->add_option("file", w_.file,
+                       "the lines to run (default: -, standard input)");
+  });
+}
+
+void Commands::AddThreeValues(const char* name, const char* description,
+                              const char* example,
+                              std::array<ValueSpec, 3> values,
+                              Calculation (*calculate)(double, double,
+                                                       double)) {
+  std::string usage;
+  for (const ValueSpec& value : values) {
+    usage += (usage.empty() ? "" : " ") + Upper(value.name);
+  }
+  CLI::App* command = Add(app_, name, description,
+                          {usage, example, [values, calculate](Entries& e) {
+                             double x[3];
+                             for (int i = 0; i < 3; ++i) {
+                               x[i] =
+                                   e.Value(values[i].name, *values[i].target);
+                             }
+                             return calculate(x[0], x[1], x[2]);
+                           }});
+  for (const ValueSpec& value : values) {
+    Value(command, value.name, *value.target, value.description);
+  }
+}
+
+void Commands::AddDevelop() {
+  CLI::App* develop =
+      Add(app_, "develop",
+          "The developed (flat) length of a formed part, by one of the five "
+          "methods of the part size screens. The part is typed as on its "
+          "drawing: the flanges in order, and between them each bend as "
+          "RADIUS@ANGLE where the method takes a bend per bend. The running "
+          "values of each step come out as the screen shows them, then the "
+          "developed length. Lengths in inches for the bend allowance methods "
+          "(the neutral axis factor steps at a radius of 1), in any one unit "
+          "for the K-factor methods; angles in degrees.",
+          {"METHOD THICKNESS ...",
+           "develop multiple-k 0.06 2 0.06@90 3 0.12@45 1.5",
+           {}});
+  develop->require_subcommand(1);
+
+  struct MethodSpec {
+    const char* name;
+    const char* alias;
+    PartSizeMethod method;
+    const char* description;
+    const char* usage;
+    const char* example;
+  };
+  const MethodSpec methods[] = {
+      {"single-k", "1", PartSizeMethod::kSingleK,
+       "One K-factor for every bend: the outside dimensions of the flanges "
+       "(DISTANCE TO BEND), each less one K-factor, one given back at the end.",
+       "THICKNESS RADIUS ANGLE DISTANCE...",
+       "develop single-k 0.06 0.06 90 2 3"},
+      {"multiple-k", "2", PartSizeMethod::kMultipleK,
+       "A K-factor per bend: the outside dimensions of the flanges with the "
+       "radius and angle of each bend between them.",
+       "THICKNESS DISTANCE [RADIUS@ANGLE DISTANCE]...",
+       "develop multiple-k 0.06 2 0.06@90 3 0.12@45 1.5"},
+      {"single-ba", "3", PartSizeMethod::kSingleBendAllowance,
+       "One bend allowance for every bend: the flat lengths of the flanges "
+       "up to where the bend radius begins, each with one bend allowance, "
+       "one taken back at the end.",
+       "THICKNESS RADIUS ANGLE DISTANCE...",
+       "develop single-ba 0.06 0.06 90 2 3"},
+      {"multiple-ba", "4", PartSizeMethod::kMultipleBendAllowance,
+       "A bend allowance per bend: the flat lengths of the flanges with the "
+       "inside radius and moving angle of each bend between them.",
+       "THICKNESS DISTANCE [RADIUS@ANGLE DISTANCE]...",
+       "develop multiple-ba 0.06 2 0.06@90 3 0.12@45 1.5"},
+      {"mixed", "5", PartSizeMethod::kMixed,
+       "Bend allowance and K-factor steps mixed: each flange with the bend "
+       "after it as k:RADIUS@ANGLE (its outside dimension less the K-factor) "
+       "or ba:RADIUS@ANGLE (its flat length with the bend allowance), then "
+       "the distance to the end.",
+       "THICKNESS [DISTANCE k:RADIUS@ANGLE|ba:RADIUS@ANGLE]... DISTANCE",
+       "develop mixed 0.06 2 k:0.06@90 3 ba:0.06@90 1.5"},
+  };
+  for (const MethodSpec& spec : methods) {
+    const PartSizeMethod method = spec.method;
+    CLI::App* m =
+        Add(*develop, spec.name, spec.description,
+            {std::string("develop ") + spec.name + " " + spec.usage,
+             spec.example, [this, method, name = spec.name](Entries& e) {
+               e.Word("method", name);
+               return Develop(method, e);
+             }});
+    m->alias(spec.alias);
+    Value(m, "thickness", w_.T, "material thickness");
+    const bool single = method == PartSizeMethod::kSingleK ||
+                        method == PartSizeMethod::kSingleBendAllowance;
+    if (single) {
+      Value(m, "radius", w_.R, "inside bend radius of every bend");
+      Value(m, "angle", w_.A, "bend angle of every bend (degrees)");
+      m->add_option("distances", w_.list, "the flanges, in order")->required();
+    } else {
+      m->add_option("part", w_.list,
+                    "the flanges in order, the bends between them")
+          ->required();
+    }
+  }
+}
+
+namespace {
+
+// "0.06@90" (and "k:0.06@90" in a mixed part) as a bend.
+Bend ReadBend(Entries& e, const std::string& word, std::size_t number,
+              bool mixed) {
+  const std::string name = "bend " + std::to_string(number);
+  std::string rest = word;
+  Bend bend;
+  if (mixed) {
+    if (rest.starts_with("k:")) {
+      bend.method = Method::kKFactor;
+    } else if (rest.starts_with("ba:")) {
+      bend.method = Method::kBendAllowance;
+    } else {
+      throw UsageError(Quoted(name, word) +
+                       ": a bend of a mixed part is k:RADIUS@ANGLE or "
+                       "ba:RADIUS@ANGLE");
+    }
+    rest.erase(0, rest.find(':') + 1);
+  }
+  const std::size_t at = rest.find('@');
+  if (at == std::string::npos || rest.find('@', at + 1) != std::string::npos) {
+    throw UsageError(Quoted(name, word) + ": a bend is RADIUS@ANGLE");
+  }
+  bend.R = e.Value("radius " + std::to_string(number), rest.substr(0, at));
+  bend.A = e.Value("angle " + std::to_string(number), rest.substr(at + 1));
+  return bend;
+}
+
+}  // namespace
+
+Calculation Commands::Develop(PartSizeMethod method, Entries& e) const {
+  const double T = e.Value("thickness", w_.T);
+  std::vector<Flange> flanges;
+  Bend one_bend;
+  const bool single = method == PartSizeMethod::kSingleK ||
+                      method == PartSizeMethod::kSingleBendAllowance;
+  const bool mixed = method == PartSizeMethod::kMixed;
+  if (single) {
+    one_bend.R = e.Value("radius", w_.R);
+    one_bend.A = e.Value("angle", w_.A);
+  } else if (w_.list.size() % 2 == 0) {
+    throw UsageError("the part ends with a distance, not a bend");
+  }
+  for (std::size_t i = 0; i < w_.list.size(); ++i) {
+    const bool bend = !single && i % 2 == 1;
+    const std::size_t number = single ? i + 1 : i / 2 + 1;
+    if (bend) {
+      flanges.back().bend = ReadBend(e, w_.list[i], number, mixed);
+      // The screens end a list of bends at a radius of 0.
+      if (!mixed && flanges.back().bend->R == 0) {
+        throw CommandError{1, e.inputs.end()[-2].name + " \"" +
+                                  e.inputs.end()[-2].entry +
+                                  "\": a radius of 0 would end the part"};
+      }
+      continue;
+    }
+    const std::string name = "distance " + std::to_string(number);
+    const double D = e.Value(name, w_.list[i]);
+    // The screens end a list of flanges at a distance of 0.
+    if (!mixed && D == 0) {
+      throw CommandError{
+          1, Quoted(name, w_.list[i]) + ": a distance of 0 would end the part"};
+    }
+    flanges.push_back({D, std::nullopt});
+  }
+  Calculation calculation = DevelopCalculation(method, T, one_bend, flanges);
+  return calculation;
+}
+
+Calculation Commands::Triangle(Entries& e) const {
+  const std::string names = w_.right ? "abcBC" : "abcABC";
+  std::vector<Known> known;
+  bool side = false;
+  for (const std::string& word : w_.list) {
+    const std::size_t equals = word.find('=');
+    if (equals != 1 || names.find(word[0]) == std::string::npos) {
+      throw UsageError(
+          "\"" + word + "\": a known value is NAME=VALUE, NAME one of " +
+          (w_.right ? "a b c B C (A is the right angle)" : "a b c A B C"));
+    }
+    const char name = word[0];
+    for (const Known& k : known) {
+      if (k.name == name) {
+        throw UsageError(std::string(1, name) + " is given twice");
+      }
+    }
+    const bool is_side = name >= 'a';
+    const std::string what = std::string(is_side ? "side " : "angle ") + name;
+    double value = e.Value(what, word.substr(2));
+    if (is_side && value < 0) value = -value;  // as the screens take a side
+    if (value <= 0) {
+      throw CommandError{1, Quoted(what, word.substr(2)) +
+                                ": a known value is greater than 0"};
+    }
+    side = side || is_side;
+    known.push_back({name, value});
+  }
+  const std::size_t needed = w_.right ? 2 : 3;
+  if (known.size() != needed || !side) {
+    throw UsageError(std::string(w_.right ? "a right triangle takes two "
+                                          : "a triangle takes three ") +
+                     "known values with a side among them");
+  }
+  return TriangleCalculation(w_.right, known);
+}
+
+const CLI::App* Commands::Deepest() const {
+  const CLI::App* command = &app_;
+  for (;;) {
+    const std::vector<CLI::App*> parsed = command->get_subcommands();
+    if (parsed.empty()) return command;
+    command = parsed.front();
+  }
+}
+
+std::string Commands::Path(const CLI::App* command) const {
+  std::string path;
+  for (; command != nullptr && command != &app_;
+       command = command->get_parent()) {
+    path =
+        path.empty() ? command->get_name() : command->get_name() + " " + path;
+  }
+  return path;
+}
+
+std::string Commands::Usage(const CLI::App* command) const {
+  const auto found = commands_.find(command);
+  if (found == commands_.end()) {
+    return "Usage: veldrak                  (the full-screen calculator)\n"
+           "       veldrak [--json | --csv] COMMAND VALUE...\n"
+           "       veldrak [--json | --csv] batch [FILE | -]\n"
+           "       veldrak --version\n";
+  }
+  std::string usage = found->second.usage;
+  if (command->get_parent() != &app_)
+    return "Usage: veldrak " + std::string(kFormats) + usage + "\n";
+  return "Usage: veldrak " + std::string(kFormats) + command->get_name() + " " +
+         usage + "\n";
+}
+
+const CLI::App* Commands::Parse(const std::vector<std::string>& words) {
+  w_ = {};
+  std::vector<std::string> reversed(words.rbegin(), words.rend());
+  app_.parse(reversed);
+  return Deepest();
+}
+
+Calculation Commands::Calculate(const CLI::App* command,
+                                Entries& entries) const {
+  Calculation calculation = commands_.at(command).run(entries);
+  calculation.inputs = std::move(entries.inputs);
+  return calculation;
+}
+
+const CLI::App* Commands::Build(const std::string& name) {
+  for (auto& [defined, build] : definitions_) {
+    if (defined != name) continue;
+    if (build) std::exchange(build, nullptr)();
+    return app_.get_subcommand(name);
+  }
+  return nullptr;
+}
+
+const std::string& Commands::UsageWords(const CLI::App* command) const {
+  return commands_.at(command).usage;
+}
+
+const std::string& Commands::Example(const CLI::App* command) const {
+  return commands_.at(command).example;
+}
+
+std::vector<std::string> Commands::Names() const {
+  std::vector<std::string> names;
+  for (const auto& [name, build] : definitions_) names.push_back(name);
+  return names;
+}
+
+}  // namespace veldrak::cli

@@ -1,0 +1,186 @@
+#include "cli/formats.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
+
+namespace veldrak::cli {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The groups' values split into lines as `per_line` says.
+std::vector<std::vector<const Item*>> Lines(const Group& group) {
+  std::vector<std::vector<const Item*>> lines(1);
+  for (const Item& item : group.items) {
+    if (group.per_line != 0 && lines.back().size() == group.per_line) {
+      lines.emplace_back();
+    }
+    lines.back().push_back(&item);
+  }
+  return lines;
+}
+
+bool SameShape(const Group& x, const Group& y) {
+  if (x.step != y.step || x.per_line != y.per_line ||
+      x.items.size() != y.items.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < x.items.size(); ++i) {
+    if (x.items[i].label != y.items[i].label) return false;
+  }
+  return true;
+}
+
+void Pad(std::string& out, std::size_t blanks) { out.append(blanks, ' '); }
+
+// Groups of one shape, each column of values aligned over all their lines.
+void AlignedRun(std::string& out, const std::vector<const Group*>& run) {
+  std::vector<std::size_t> label_width, text_width;
+  for (const Group* group : run) {
+    for (const auto& line : Lines(*group)) {
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (label_width.size() <= i)
+          label_width.resize(i + 1), text_width.resize(i + 1);
+        label_width[i] = std::max(label_width[i], line[i]->label.size());
+        text_width[i] = std::max(text_width[i], line[i]->text.size());
+      }
+    }
+  }
+  bool first = true;
+  for (const Group* group : run) {
+    if (!group->question.empty()) {
+      if (!first) out += '\n';
+      out += group->question + ' ' + group->answer + '\n';
+    }
+    first = false;
+    for (const auto& line : Lines(*group)) {
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i > 0) out += "   ";
+        Pad(out, label_width[i] - line[i]->label.size());
+        out += line[i]->label + " = ";
+        Pad(out, text_width[i] - line[i]->text.size());
+        out += line[i]->text;
+      }
+      out += '\n';
+    }
+  }
+}
+
+Json Values(const Group& group) {
+  Json values = Json::object();
+  for (const Item& item : group.items) {
+    values[item.label] = {{"text", item.text},
+                          {"value", item.value ? Json(*item.value) : Json()}};
+  }
+  return values;
+}
+
+std::string CsvCell(std::string_view text) {
+  if (text.find_first_of(",\"\n") == std::string_view::npos) {
+    return std::string(text);
+  }
+  std::string cell = "\"";
+  for (char ch : text) {
+    if (ch == '"') cell += '"';
+    cell += ch;
+  }
+  return cell + '"';
+}
+
+}  // namespace
+
+std::string TextBlock(const Calculation& calculation) {
+  std::string out;
+  const std::vector<Group>& groups = calculation.groups;
+  for (std::size_t begin = 0; begin < groups.size();) {
+    std::size_t end = begin + 1;
+    while (end < groups.size() && SameShape(groups[begin], groups[end])) ++end;
+    std::vector<const Group*> run;
+    for (std::size_t i = begin; i < end; ++i) run.push_back(&groups[i]);
+    // Steps follow one another line by line; results stand apart.
+    if (begin > 0 && !(groups[begin - 1].step && groups[begin].step)) {
+      out += '\n';
+    }
+    AlignedRun(out, run);
+    begin = end;
+  }
+  return out;
+}
+
+std::string TextLine(const Calculation& calculation) {
+  std::string out;
+  for (const Group& group : calculation.groups) {
+    if (!out.empty()) out += "; ";
+    if (!group.question.empty()) {
+      out += group.question + ' ' + group.answer + ": ";
+    }
+    for (std::size_t i = 0; i < group.items.size(); ++i) {
+      if (i > 0) out += ", ";
+      out += group.items[i].label + " = " + group.items[i].text;
+    }
+  }
+  return out + '\n';
+}
+
+std::string JsonLine(const Calculation& calculation, int line) {
+  Json json = Json::object();
+  if (line > 0) json["line"] = line;
+  json["command"] = calculation.command;
+  Json inputs = Json::object();
+  for (const Input& input : calculation.inputs) {
+    inputs[input.name] = {{"entry", input.entry},
+                          {"value", input.value ? Json(*input.value) : Json()}};
+  }
+  json["inputs"] = std::move(inputs);
+  Json steps = Json::array(), results = Json::array();
+  for (const Group& group : calculation.groups) {
+    Json entry = Json::object();
+    if (!group.question.empty()) {
+      entry["question"] = group.question;
+      entry["answer"] = group.answer;
+    }
+    entry["values"] = Values(group);
+    (group.step ? steps : results).push_back(std::move(entry));
+  }
+  if (!steps.empty()) json["steps"] = std::move(steps);
+  json["results"] = std::move(results);
+  // An entry is typed bytes: any that are not UTF-8 show as U+FFFD.
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+std::string CsvWriter::Rows(const Calculation& calculation) {
+  std::string header = "command";
+  for (const std::string& column : calculation.columns) {
+    header += ',' + CsvCell(column);
+  }
+  std::string out;
+  if (header != header_) {
+    header_ = header;
+    out = header + '\n';
+  }
+  for (const Group& group : calculation.groups) {
+    if (group.step) continue;
+    out += CsvCell(calculation.command);
+    for (const std::string& column : calculation.columns) {
+      out += ',';
+      if (column == "answer") {
+        out += group.answer;
+        continue;
+      }
+      for (const Item& item : group.items) {
+        if (item.label == column) {
+          out += CsvCell(item.text);
+          break;
+        }
+      }
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace veldrak::cli

@@ -1,0 +1,357 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldrak::cli {
+namespace {
+
+struct Ran {
+  int status;
+  std::string out, err;
+};
+
+// One command line, its words split as a batch line splits them.
+Ran Veldrak(std::string_view line, std::string_view input = "") {
+  static CommandLine command_line;  // parses any number of commands
+  std::vector<std::string> words;
+  EXPECT_TRUE(SplitWords(line, words)) << line;
+  StringOutput out, err;
+  std::istringstream in{std::string(input)};
+  const int status = command_line.Run(words, out, err, in);
+  return {status, out.text_, err.text_};
+}
+
+TEST(CommandLineTest, PlainTextAsTheScreensLabelIt) {
+  EXPECT_EQ(Veldrak("k-factor 0.06 0.03 120").out,
+            "MATERIAL THICKNESS =   0.0600\n"
+            "       BEND RADIUS =   0.0300\n"
+            "        BEND ANGLE = 120.0000\n"
+            "          K-FACTOR =   0.1929\n"
+            "                 X =   0.1559\n"
+            "                 Z =   0.1039\n"
+            "           X-(R+T) =   0.0659\n");
+  // At 90 degrees the screen shows no X or Z; long options as positions.
+  EXPECT_EQ(Veldrak("k-factor --angle 45+45 --thickness 0.125 0.25").out,
+            "MATERIAL THICKNESS =  0.1250\n"
+            "       BEND RADIUS =  0.2500\n"
+            "        BEND ANGLE = 90.0000\n"
+            "          K-FACTOR =  0.2696\n");
+  // Each step's running values on a line, then the results.
+  EXPECT_EQ(Veldrak("develop single-ba 0.06 0.06 90 2 3").out,
+            "ENTERED LENGTH = 2.0000   IBL = 2.0000   OBL = 2.1364\n"
+            "ENTERED LENGTH = 3.0000   IBL = 5.1364   OBL = 5.2727\n"
+            "\n"
+            "MATERIAL THICKNESS =  0.0600\n"
+            "INSIDE BEND RADIUS =  0.0600\n"
+            " MOVING BEND ANGLE = 90.0000\n"
+            "    BEND ALLOWANCE =  0.1364\n"
+            "  DEVELOPED LENGTH =  5.1364\n");
+  // Both answers to the screen's question.
+  EXPECT_EQ(Veldrak("triangle a=10 b=6 B=30").out,
+            "IS ANGLE A GREATER THAN 90 DEGREES? Y\n"
+            "SIDE a = 10.0000   ANGLE A = 123.5573\n"
+            "SIDE b =  6.0000   ANGLE B =  30.0000\n"
+            "SIDE c =  5.3436   ANGLE C =  26.4427\n"
+            "\n"
+            "IS ANGLE A GREATER THAN 90 DEGREES? N\n"
+            "SIDE a = 10.0000   ANGLE A =  56.4427\n"
+            "SIDE b =  6.0000   ANGLE B =  30.0000\n"
+            "SIDE c = 11.9769   ANGLE C =  93.5573\n");
+  EXPECT_EQ(Veldrak("gauge 3/16 --material aluminum").out,
+            "GAUGE = 3/16   ALUMINUM = .190\n");
+  EXPECT_EQ(Veldrak("open-area square 3 4").out,
+            "         HOLE DIAMETER = 3.0000\n"
+            "DISTANCE BETWEEN HOLES = 4.0000\n"
+            "             OPEN AREA = 44.18%\n");
+}
+
+TEST(CommandLineTest, TrianglesThatAreNone) {
+  // One answer forms a triangle, the other would show a negative side.
+  EXPECT_EQ(Veldrak("triangle a=10 b=6 A=40").out,
+            "IS ANGLE B GREATER THAN 90 DEGREES? N\n"
+            "SIDE a = 10.0000   ANGLE A =  40.0000\n"
+            "SIDE b =  6.0000   ANGLE B =  22.6855\n"
+            "SIDE c = 13.8226   ANGLE C = 117.3145\n");
+  // An obtuse known angle leaves one triangle, whatever the answer.
+  EXPECT_EQ(Veldrak("triangle a=10 b=6 A=100").out,
+            "SIDE a = 10.0000   ANGLE A = 100.0000\n"
+            "SIDE b =  6.0000   ANGLE B =  36.2198\n"
+            "SIDE c =  7.0257   ANGLE C =  43.7802\n");
+  // Three sides with B obtuse: B in its own quadrant.
+  EXPECT_NE(Veldrak("triangle a=3 b=5 c=3").out.find("ANGLE B = 112.8854"),
+            std::string::npos);
+  for (const char* line :
+       {"triangle a=5 b=1 c=1", "triangle a=2 b=1 c=1",
+        "triangle a=10 A=100 B=100", "triangle a=5 b=10 A=60",
+        "triangle --right a=10 B=120", "triangle --right a=3 b=5"}) {
+    SCOPED_TRACE(line);
+    const Ran ran = Veldrak(line);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "veldrak: triangle: THESE SIDES DO NOT FORM A TRIANGLE\n");
+  }
+}
+
+TEST(CommandLineTest, ErrorsNameTheCommandTheValueAndTheFault) {
+  struct Case {
+    const char* line;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"k-factor 8/0 0.03 90", 1,
+       "veldrak: k-factor: thickness \"8/0\": Division by zero\n"},
+      {"k-factor 0.06 1E400 90", 1,
+       "veldrak: k-factor: radius \"1E400\": Overflow\n"},
+      {"k-factor 1e308 1e308 120", 1,
+       "veldrak: k-factor: Overflow in the calculation\n"},
+      {"radius 0.06 1/8", 1,
+       "veldrak: radius: k-factor \"1/8\": Redo from start (a plain number "
+       "only)\n"},
+      {"open-area staggered 0 1", 1,
+       "veldrak: open-area: diameter \"0\": DIAMETER MUST BE GREATER THAN "
+       "ZERO\n"},
+      {"open-area square 0.5 0.5", 1,
+       "veldrak: open-area: distance \"0.5\": HOLES OVERLAP\n"},
+      {"develop multiple-k 0.06 2 0@90 3", 1,
+       "veldrak: develop multiple-k: radius 1 \"0\": a radius of 0 would end "
+       "the part\n"},
+      {"develop 3 0.06 0.06 90 2 5-5", 1,
+       "veldrak: develop single-ba: distance 2 \"5-5\": a distance of 0 would "
+       "end the part\n"},
+      {"triangle a=5 b=3 C=-30", 1,
+       "veldrak: triangle: angle C \"-30\": a known value is greater than "
+       "0\n"},
+      {"k-factor 0.06 0.03", 2,
+       "veldrak: k-factor: --angle is required\n"
+       "Usage: veldrak [--json | --csv] k-factor THICKNESS RADIUS ANGLE\n"},
+      {"mm 1 --json --csv", 2,
+       "veldrak: mm: --json excludes --csv\n"
+       "Usage: veldrak [--json | --csv] mm VALUE...\n"},
+      {"develop mixed 0.06 2 0.06@90 1", 2,
+       "veldrak: develop mixed: bend 1 \"0.06@90\": a bend of a mixed part is "
+       "k:RADIUS@ANGLE or ba:RADIUS@ANGLE\n"
+       "Usage: veldrak [--json | --csv] develop mixed THICKNESS [DISTANCE "
+       "k:RADIUS@ANGLE|ba:RADIUS@ANGLE]... DISTANCE\n"},
+      {"develop 2 0.06 2 0.06", 2,
+       "veldrak: develop multiple-k: the part ends with a distance, not a "
+       "bend\n"
+       "Usage: veldrak [--json | --csv] develop multiple-k THICKNESS DISTANCE "
+       "[RADIUS@ANGLE DISTANCE]...\n"},
+      {"develop 2 0.06 2 0.06 3", 2,
+       "veldrak: develop multiple-k: bend 1 \"0.06\": a bend is "
+       "RADIUS@ANGLE\n"
+       "Usage: veldrak [--json | --csv] develop multiple-k THICKNESS DISTANCE "
+       "[RADIUS@ANGLE DISTANCE]...\n"},
+      {"develop six 1", 2,
+       "veldrak: develop: unknown method \"six\"\n"
+       "Usage: veldrak [--json | --csv] develop METHOD THICKNESS ...\n"},
+      {"triangle a=7 b=5", 2,
+       "veldrak: triangle: a triangle takes three known values with a side "
+       "among them\n"
+       "Usage: veldrak [--json | --csv] triangle [--right] NAME=VALUE...\n"},
+      {"triangle a=7 a=5 c=1", 2,
+       "veldrak: triangle: a is given twice\n"
+       "Usage: veldrak [--json | --csv] triangle [--right] NAME=VALUE...\n"},
+      {"gauge 15", 2,
+       "veldrak: gauge: gauge: 15 not in "
+       "{28,26,24,22,20,18,16,14,13,12,11,10,1/8,8,7,3/16,1/4}\n"
+       "Usage: veldrak [--json | --csv] gauge [GAUGE] [--material "
+       "steel|aluminum|stainless]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Ran ran = Veldrak(c.line);
+    EXPECT_EQ(ran.status, c.status);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, c.err);
+  }
+  // Unknown words at the top: the program's own usage.
+  for (const char* line : {"bogus 1", "--bogus", "-h", "", "--json"}) {
+    SCOPED_TRACE(line);
+    const Ran ran = Veldrak(line);
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_NE(ran.err.find("\nUsage: veldrak "), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, WarningsOfTheEntryGoToStandardError) {
+  const Ran ran = Veldrak("mm *5");
+  EXPECT_EQ(ran.status, 0);
+  EXPECT_EQ(ran.err,
+            "veldrak: mm: value 1 \"*5\": MULITPLICATION BY ZERO - MAY "
+            "INVALIDATE TOTAL\n");
+  EXPECT_EQ(ran.out, "METRIC VALUE = 0.0000\n    US VALUE = 0.0000\n");
+}
+
+TEST(CommandLineTest, JsonHoldsEveryEntryAndFullPrecision) {
+  const Ran ran = Veldrak("--json develop multiple-ba 0.06 2 0.06@90 '1 1/2'");
+  ASSERT_EQ(ran.status, 0) << ran.err;
+  ASSERT_EQ(ran.out.find('\n'), ran.out.size() - 1);  // one line
+  const nlohmann::json json = nlohmann::json::parse(ran.out);
+  EXPECT_EQ(json["command"], "develop");
+  EXPECT_EQ(json["inputs"]["method"]["entry"], "multiple-ba");
+  EXPECT_EQ(json["inputs"]["distance 2"]["entry"], "1 1/2");
+  EXPECT_EQ(json["inputs"]["distance 2"]["value"], 1.5);
+  EXPECT_EQ(json["inputs"]["angle 1"]["value"], 90);
+  ASSERT_EQ(json["steps"].size(), 1);
+  EXPECT_EQ(json["steps"][0]["values"]["BA"]["text"], "0.1364");
+  const auto& length = json["results"][0]["values"]["DEVELOPED LENGTH"];
+  EXPECT_EQ(length["text"], "3.6364");
+  EXPECT_DOUBLE_EQ(
+      length["value"].get<double>(),
+      2 + 1.5 +
+          2 * 3.141592653589 * (0.44690001010894775 * 0.06 + 0.06) * 90 / 360);
+  // Typed bytes that are not UTF-8 still give JSON.
+  const Ran bytes = Veldrak("--json mm '1\xff'");
+  EXPECT_EQ(nlohmann::json::parse(bytes.out)["inputs"]["value 1"]["entry"],
+            "1\xef\xbf\xbd");
+  // Table texts without a number have none.
+  const nlohmann::json gauge =
+      nlohmann::json::parse(Veldrak("--json gauge 28").out);
+  EXPECT_TRUE(gauge["results"][0]["values"]["ALUMINUM"]["value"].is_null());
+  EXPECT_EQ(gauge["results"][0]["values"]["STEEL"]["value"], 0.0149);
+}
+
+TEST(CommandLineTest, CsvRowsUnderAHeader) {
+  EXPECT_EQ(Veldrak("mm 25.4 100 --csv").out,
+            "command,METRIC VALUE,US VALUE\n"
+            "mm,25.4000,1.0000\n"
+            "mm,100.0000,3.9370\n");
+  EXPECT_EQ(Veldrak("--csv k-factor 0.06 0.03 90").out,
+            "command,MATERIAL THICKNESS,BEND RADIUS,BEND ANGLE,K-FACTOR,X,Z,"
+            "X-(R+T)\n"
+            "k-factor,0.0600,0.0300,90.0000,0.0909,,,\n");
+  EXPECT_EQ(Veldrak("--csv triangle a=6 b=10 A=30").out,
+            "command,answer,SIDE a,ANGLE A,SIDE b,ANGLE B,SIDE c,ANGLE C\n"
+            "triangle,Y,6.0000,30.0000,10.0000,123.5573,5.3436,26.4427\n"
+            "triangle,N,6.0000,30.0000,10.0000,56.4427,11.9769,93.5573\n");
+}
+
+TEST(CommandLineTest, BatchRunsEveryLineAndTellsTheBadOnes) {
+  const std::string lines =
+      "# one bend, a bad line, and one more\n"
+      "k-factor 0.06 0.03 90\n"
+      "\n"
+      "k-factor 8/0 0.03 90\n"
+      "  mm \"1 1/2\"   # a comment after the words\r\n"
+      "k-factor 0.06\n"
+      "mm 'open\n"
+      "mm 25.4 --json\n"
+      "batch -\n"
+      "--help\n"
+      "mm 25.4\n";
+  const Ran text = Veldrak("batch", lines);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out,
+            "MATERIAL THICKNESS = 0.0600, BEND RADIUS = 0.0300, BEND ANGLE = "
+            "90.0000, K-FACTOR = 0.0909\n"
+            "METRIC VALUE = 1.5000, US VALUE = 0.0591\n"
+            "METRIC VALUE = 25.4000, US VALUE = 1.0000\n");
+  EXPECT_EQ(text.err,
+            "veldrak: line 4: k-factor: thickness \"8/0\": Division by zero\n"
+            "veldrak: line 6: k-factor: --radius is required (Usage: veldrak "
+            "[--json | --csv] k-factor THICKNESS RADIUS ANGLE)\n"
+            "veldrak: line 7: a quote is not closed\n"
+            "veldrak: line 8: mm: the format is chosen for the whole batch "
+            "(Usage: veldrak [--json | --csv] mm VALUE...)\n"
+            "veldrak: line 9: batch: a batch inside a batch (Usage: veldrak "
+            "[--json | --csv] batch [FILE | -])\n"
+            "veldrak: line 10: --help in a batch line\n");
+
+  const Ran json =
+      Veldrak("--json batch -", "mm 1\nmm 8/0\nradius 0.06 0.0909\n");
+  EXPECT_EQ(json.status, 1);
+  std::istringstream rows(json.out);
+  std::string row;
+  std::vector<nlohmann::json> parsed;
+  while (std::getline(rows, row)) parsed.push_back(nlohmann::json::parse(row));
+  ASSERT_EQ(parsed.size(), 2);
+  EXPECT_EQ(parsed[0]["line"], 1);
+  EXPECT_EQ(parsed[1]["line"], 3);
+  EXPECT_EQ(parsed[1]["results"][0]["values"]["BEND RADIUS"]["text"], "0.0300");
+
+  // A header again only where the columns change.
+  EXPECT_EQ(
+      Veldrak("batch --csv", "mm 1\nmm 2\ngauge 7 --material steel\nmm 3\n")
+          .out,
+      "command,METRIC VALUE,US VALUE\n"
+      "mm,1.0000,0.0394\n"
+      "mm,2.0000,0.0787\n"
+      "command,GAUGE,STEEL\n"
+      "gauge,7,.1800\n"
+      "command,METRIC VALUE,US VALUE\n"
+      "mm,3.0000,0.1181\n");
+  const Ran missing = Veldrak("batch /no/such/file");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "veldrak: batch: cannot read \"/no/such/file\": No such file or "
+            "directory\n");
+}
+
+TEST(CommandLineTest, SplitWordsAsAShellWould) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"  \t ", {}},
+      {"# all a comment", {}},
+      {"mm 1 2", {"mm", "1", "2"}},
+      {"mm \"1 1/2\" '3/8 + 1/16'", {"mm", "1 1/2", "3/8 + 1/16"}},
+      {"mm a\"b c\"d", {"mm", "ab cd"}},
+      {"mm 1#2 # rest", {"mm", "1#2"}},
+      {"mm \"\"", {"mm", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::vector<std::string> words;
+    EXPECT_TRUE(SplitWords(c.line, words));
+    EXPECT_EQ(words, c.words);
+  }
+  std::vector<std::string> words;
+  EXPECT_FALSE(SplitWords("mm \"1 1/2", words));
+}
+
+TEST(CommandLineTest, HelpNamesTheValuesAndWorksAnExample) {
+  const Ran help = Veldrak("countersink --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(help.out.substr(0, help.out.find('\n')),
+            "Usage: veldrak [--json | --csv] countersink THICKNESS ANGLE "
+            "DIAMETER");
+  EXPECT_NE(help.out.find("  ANGLE, --angle          included angle of the "
+                          "countersink (degrees)\n"),
+            std::string::npos);
+  EXPECT_NE(help.out.find("Example:\n"
+                          "  $ veldrak countersink 0.125 82 0.5\n"
+                          "             MATERIAL THICKNESS =  0.1250\n"),
+            std::string::npos)
+      << help.out;
+  // Every command's help works its example.
+  for (const char* command :
+       {"k-factor", "bend-allowance", "radius", "develop", "develop 1",
+        "develop 2", "develop 3", "develop 4", "develop 5", "triangle",
+        "open-area", "mm", "gauge", "batch"}) {
+    SCOPED_TRACE(command);
+    const Ran ran = Veldrak(std::string(command) + " --help");
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_NE(ran.out.find("Example:\n  $ "), std::string::npos);
+  }
+  const Ran top = Veldrak("--help");
+  EXPECT_EQ(top.status, 0);
+  EXPECT_EQ(top.out.substr(0, 15), "Usage: veldrak ");
+  EXPECT_EQ(Veldrak("--help --version").status, 2);
+  EXPECT_EQ(Veldrak("--version").out, "VELDRAK 7.0\n");
+}
+
+}  // namespace
+}  // namespace veldrak::cli
