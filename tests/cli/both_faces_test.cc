@@ -32,9 +32,9 @@ Key K(std::string text) { return {false, std::move(text)}; }
 Key L(std::string text) { return {true, std::move(text)}; }
 
 struct Example {
-  std::string words;      // after "veldrak --json"
-  std::vector<Key> keys;  // after the title screen
-  std::string answer;     // only the results of this answer ("" all)
+  std::string words;        // after "veldrak --json"
+  std::vector<Key> keys;    // after the title screen
+  std::string answer = {};  // only the results of this answer ("" all)
 };
 
 std::string Escaped(std::string_view text) {

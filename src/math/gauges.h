@@ -1,0 +1,38 @@
+#ifndef VELDRAK_MATH_GAUGES_H_
+#define VELDRAK_MATH_GAUGES_H_
+
+#include <array>
+#include <string_view>
+
+namespace veldrak {
+
+// The shop's gauge table: sheet thickness by gauge in decimal inches, as
+// printed (dashes where a material has no such gauge).
+struct GaugeRow {
+  std::string_view gauge;
+  std::array<std::string_view, 3> thickness;  // steel, aluminum, stainless
+};
+
+inline constexpr std::array<GaugeRow, 17> kGauges = {{
+    {"28", {".0149", "----", "----"}},
+    {"26", {".0179", ".016", ".020"}},
+    {"24", {".0239", ".020", ".025"}},
+    {"22", {".0299", ".025", ".032"}},
+    {"20", {".0359", ".032", ".036"}},
+    {"18", {".0478", ".040", ".050"}},
+    {"16", {".0598", ".050", ".060"}},
+    {"14", {".0747", ".063", ".075"}},
+    {"13", {".0897", "----", ".090"}},
+    {"12", {".1046", ".080", ".105"}},
+    {"11", {".1196", ".090", ".120"}},
+    {"10", {".1345", ".100", ".135"}},
+    {"1/8", {"-----", ".125", "----"}},
+    {"8", {".1644", "----", ".172"}},
+    {"7", {".1800", "----", "----"}},
+    {"3/16", {".1900", ".190", ".190"}},
+    {"1/4", {".2500", ".250", "----"}},
+}};
+
+}  // namespace veldrak
+
+#endif  // VELDRAK_MATH_GAUGES_H_
