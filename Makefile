@@ -67,9 +67,11 @@ package: build
 	  cmake -S . -B $(BUILD) -DVELDRAK_MAINTAINER="$(VELDRAK_MAINTAINER)" >/dev/null; fi
 	cd $(BUILD) && cpack
 
-# The micro-benchmarks (where Google Benchmark is installed), then the real
-# binary in a pseudo-terminal beside dialog; VELDRAK_BENCH_IDLE=2 (seconds)
-# and VELDRAK_BENCH_RUNS=1 make a quick run.
+# The micro-benchmarks (where Google Benchmark is installed; the screen
+# model against a stub terminal), then the real binary in a pseudo-terminal
+# beside dialog and the byte-echo floor, and its work per key counted under
+# callgrind and strace; VELDRAK_BENCH_IDLE=2 (seconds) and
+# VELDRAK_BENCH_RUNS=1 make a quick run.
 bench: build
 	@if [ -x $(BUILD)/veldrak_bench ]; then $(BUILD)/veldrak_bench; \
 	else echo "no micro-benchmarks: install libbenchmark-dev and rebuild"; fi
