@@ -120,12 +120,12 @@ void OpenCursesScreen() {
         "terminal type \"" + type +
         "\" cannot place the cursor; set TERM to the terminal's type");
   }
-  // Curses writes out each cursor move on its own until it has once been
-  // left and resumed; so resumed before anything is drawn, a frame goes out
-  // in one write.
+  g_screen = screen;
+}
+
+void LeaveAndResume() {
   endwin();
   refresh();
-  g_screen = screen;
 }
 
 void CloseCursesScreen() {

@@ -96,6 +96,7 @@ CursesTerminal::CursesTerminal()
   static bool exit_hook = false;
   if (!exit_hook) exit_hook = std::atexit(LeaveCursesScreen) == 0;
   SetModes();
+  LeaveAndResume();
   glyphs_ = GlyphsForLocale();
   PrepareCrashRestore();
   decoder_ = DecoderForLocale(CursesKeySequences());
