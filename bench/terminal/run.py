@@ -383,16 +383,19 @@ def build_floor(folder):
     return floor
 
 
-def start_up_us(argv, runs=200):
-    """Median wall time of a whole start and exit, in microseconds."""
-    times = []
+def start_up_us(commands, runs=200):
+    """Median wall time of a whole start and exit of each command, in
+    microseconds, the commands taking turns so that a change of the
+    machine's speed meets them all alike."""
+    times = {label: [] for label, _ in commands}
     with open(os.devnull, "wb") as null:
         for i in range(runs + 10):
-            started = time.perf_counter()
-            subprocess.run(argv, stdout=null, stderr=null, stdin=null)
-            if i >= 10:
-                times.append(time.perf_counter() - started)
-    return statistics.median(times) * 1e6
+            for label, argv in commands:
+                started = time.perf_counter()
+                subprocess.run(argv, stdout=null, stderr=null, stdin=null)
+                if i >= 10:
+                    times[label].append(time.perf_counter() - started)
+    return {label: statistics.median(t) * 1e6 for label, t in times.items()}
 
 
 # (label, how to get the figure from one run's results, target, unit format)
@@ -687,8 +690,8 @@ def main():
               ("/bin/true", ["/bin/true"])]
     if dialog:
         starts.insert(1, ("dialog --version", [dialog, "--version"]))
-    print("start-up to exit, median of 200: " + "; ".join(
-        f"{label} {start_up_us(argv):.0f} us" for label, argv in starts))
+    print("start-up to exit, median of 200 taking turns: " + "; ".join(
+        f"{label} {us:.0f} us" for label, us in start_up_us(starts).items()))
     for term in terms:
         ours, theirs, floors = [], [], []
         for _ in range(runs):
