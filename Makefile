@@ -67,9 +67,11 @@ package: build
 	  cmake -S . -B $(BUILD) -DVELDRAK_MAINTAINER="$(VELDRAK_MAINTAINER)" >/dev/null; fi
 	cd $(BUILD) && cpack
 
-# The micro-benchmarks (where Google Benchmark is installed), then the real
-# binary in a pseudo-terminal beside dialog, then its command line beside
-# bc and units (apt-get install bc units); VELDRAK_BENCH_IDLE=2 (seconds),
+# The micro-benchmarks (where Google Benchmark is installed; the screen
+# model against a stub terminal), then the real binary in a pseudo-terminal
+# beside dialog and the byte-echo floor, with its work per key counted
+# under callgrind and strace, then its command line beside bc and units
+# (apt-get install bc units); VELDRAK_BENCH_IDLE=2 (seconds),
 # VELDRAK_BENCH_RUNS=1 and VELDRAK_BENCH_CLI_RUNS=20 make a quick run.
 bench: build
 	@if [ -x $(BUILD)/veldrak_bench ]; then $(BUILD)/veldrak_bench; \

@@ -1,5 +1,11 @@
 // Costs of the work done on every key: pictures, entry arithmetic and a
 // whole main-menu drawing with its clock update. Run: build/veldrak_bench
+//
+// Model only: the screens are drawn into the screen model and "shown" to a
+// stub terminal, so no figure here includes curses' refresh or a system
+// call. What a real key or clock tick costs in the terminal is counted by
+// bench/terminal/run.py (instructions under callgrind, system calls under
+// strace).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,7 +63,7 @@ void BM_ClockUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(console.PollKey());
   }
 }
-BENCHMARK(BM_ClockUpdate);
+BENCHMARK(BM_ClockUpdate)->Name("BM_ClockUpdate/model_only");
 
 // A full screen of box text, as every menu redraw prints.
 void BM_FullScreenRedraw(benchmark::State& state) {
@@ -72,7 +78,7 @@ void BM_FullScreenRedraw(benchmark::State& state) {
     benchmark::DoNotOptimize(console.screen());
   }
 }
-BENCHMARK(BM_FullScreenRedraw);
+BENCHMARK(BM_FullScreenRedraw)->Name("BM_FullScreenRedraw/model_only");
 
 }  // namespace
 }  // namespace veldrak

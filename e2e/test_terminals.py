@@ -110,6 +110,22 @@ def test_invalid_byte_costs_only_itself(pane, typed):
     assert pane.bells() == 0
 
 
+def test_a_paste_past_the_field_rings_once_and_keeps_255(pane):
+    prompt = at(9, "  ENTER METRIC VALUE ")
+    open_main_menu(pane)
+    pane.keys("8")
+    pane.wait_screen({8: prompt}, "the metric prompt")
+    typed = "1234567890" * 30
+    pane.literal(typed)
+    kept = typed[:255]
+    pane.wait_screen({8: prompt + kept[:51], 9: kept[51:131],
+                      10: kept[131:211], 11: kept[211:]},
+                     "the first 255 characters")
+    pane.keys("C-u")
+    pane.wait_screen({8: prompt, 9: "", 10: "", 11: ""}, "the line erased")
+    assert pane.bells() == 1
+
+
 class PtyProgram:
     """The binary on a pty of 80x25 whose output the test reads itself."""
 

@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,56 +12,51 @@
 #include "console/keys.h"
 
 namespace veldrak {
+namespace {
 
-std::unordered_map<int, std::string> CursesKeyTexts() {
-  std::unordered_map<int, std::string> texts;
-  static const std::array<std::pair<int, std::string_view>, 12> kCursesKeys{{
-      {KEY_UP, keys::kUp},
-      {KEY_DOWN, keys::kDown},
-      {KEY_LEFT, keys::kLeft},
-      {KEY_RIGHT, keys::kRight},
-      {KEY_HOME, keys::kHome},
-      {KEY_END, keys::kEnd},
-      {KEY_PPAGE, keys::kPageUp},
-      {KEY_NPAGE, keys::kPageDown},
-      {KEY_IC, keys::kInsert},
-      {KEY_DC, keys::kDelete},
-      {KEY_BACKSPACE, keys::kBackspace},
-      {KEY_ENTER, keys::kEnter},
-  }};
-  for (const auto& [code, key] : kCursesKeys) texts[code] = key;
-  // Mouse reports go to the decoder whole, which drops them.
-  keyok(KEY_MOUSE, FALSE);
+// The terminal's sequence for a key capability, when it is one; a single
+// byte (Backspace) the decoder knows by itself.
+void AddSequence(std::vector<KeySequence>& sequences, const char* name,
+                 std::string_view key) {
+  const char* sequence = tigetstr(name);
+  if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) return;
+  if (sequence[0] != '\x1b' || sequence[1] == '\0' || key.empty()) return;
+  sequences.push_back({sequence, std::string(key)});
+}
+
+}  // namespace
+
+std::vector<KeySequence> CursesKeySequences() {
+  std::vector<KeySequence> sequences;
+  static const std::array<std::pair<const char*, std::string_view>, 11>
+      kStandardKeys{{
+          {"kcuu1", keys::kUp},
+          {"kcud1", keys::kDown},
+          {"kcub1", keys::kLeft},
+          {"kcuf1", keys::kRight},
+          {"khome", keys::kHome},
+          {"kend", keys::kEnd},
+          {"kpp", keys::kPageUp},
+          {"knp", keys::kPageDown},
+          {"kich1", keys::kInsert},
+          {"kdch1", keys::kDelete},
+          {"kent", keys::kEnter},
+      }};
+  for (const auto& [name, key] : kStandardKeys) {
+    AddSequence(sequences, name, key);
+  }
   for (int n = 1; n <= 63; ++n) {
-    std::string key = FunctionKey(n);
-    if (!key.empty()) texts[KEY_F(n)] = key;
+    const std::string name = "kf" + std::to_string(n);
+    AddSequence(sequences, name.c_str(), FunctionKey(n));
   }
-  // Codes for extended keys differ between terminal types: ask terminfo.
   for (const NamedKey& named : ExtendedKeyCapabilities()) {
-    std::string name(named.name);
-    const char* sequence = tigetstr(name.c_str());
-    if (sequence == nullptr || sequence == reinterpret_cast<char*>(-1)) {
-      continue;
-    }
-    int code = key_defined(sequence);
-    if (code > 0) texts.try_emplace(code, named.key);
+    const std::string name(named.name);
+    AddSequence(sequences, name.c_str(), named.key);
   }
-  // Our own codes for sequences the description leaves out, far above the
-  // ones curses hands out for extended capabilities.
-  int next_code = 0x6000;
   for (const KeySequence& fallback : FallbackKeySequences()) {
-    const char* sequence = fallback.sequence.c_str();
-    int code = key_defined(sequence);
-    if (code == 0) {
-      if (define_key(sequence, next_code) == OK) {
-        texts[next_code++] = fallback.key;
-      }
-    } else if (code > 0) {
-      // Bound to a code we do not know yet (kfnd for "\E[1~", ...).
-      texts.try_emplace(code, fallback.key);
-    }
+    sequences.push_back(fallback);
   }
-  return texts;
+  return sequences;
 }
 
 }  // namespace veldrak

@@ -123,6 +123,11 @@ void OpenCursesScreen() {
   g_screen = screen;
 }
 
+void LeaveAndResume() {
+  endwin();
+  refresh();
+}
+
 void CloseCursesScreen() {
   LeaveCursesScreen();
   if (g_screen != nullptr) {

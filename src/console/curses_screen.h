@@ -9,6 +9,11 @@ namespace veldrak {
 // unknown or cannot address the cursor.
 void OpenCursesScreen();
 bool CursesScreenOpen();
+// Curses writes out each cursor move on its own until it has once been left
+// and resumed: done before anything is drawn, a frame goes out in one
+// write. Only in the program's own terminal modes, so that nothing is
+// written while the terminal may be stopped (a typed Ctrl+S).
+void LeaveAndResume();
 
 // The one way out of curses mode, for every path that ends the program (an
 // exit() too): the terminal handed back blank, in its own colours, with the

@@ -2,6 +2,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,23 +40,23 @@ void CheckTerminal() {
 }
 
 // The user's locale decides the character set of input and output; numbers
-// are read and printed the same way in every locale.
-KeyDecoder DecoderForLocale() {
+// are read and printed the same way in every locale. Until curses knows the
+// terminal's keys, the decoder knows the fallback sequences only.
+KeyDecoder DecoderForLocale(std::span<const KeySequence> sequences) {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_NUMERIC, "C");
   return KeyDecoder(EscapeDelay(std::getenv("ESCDELAY")), LocaleCharset(),
-                    FallbackKeySequences());
+                    sequences);
 }
 
 void SetModes() {
-  // Curses hands an ESC over at once; the decoder waits for what follows.
-  set_escdelay(0);
   raw();
   noecho();
   nonl();
+  // The keypad's application mode, whose sequences the decoder reads; the
+  // keyboard is read here, not by curses.
   keypad(stdscr, TRUE);
   intrflush(stdscr, FALSE);
-  nodelay(stdscr, TRUE);
   // The screen is drawn whole before the next key is read, so curses need
   // not poll for typed-ahead keys on every refresh.
   typeahead(-1);
@@ -76,7 +77,8 @@ constexpr std::array<short, 8> kCursesColors{
 
 // Start-up, in this order: the locale, the terminal checks, our signal
 // handlers, the screen, its modes and colours, the crash path, the keys.
-CursesTerminal::CursesTerminal() : decoder_(DecoderForLocale()) {
+CursesTerminal::CursesTerminal()
+    : decoder_(DecoderForLocale(FallbackKeySequences())) {
   if (CursesScreenOpen()) {
     throw TerminalStartError("the terminal is already open");
   }
@@ -84,6 +86,7 @@ CursesTerminal::CursesTerminal() : decoder_(DecoderForLocale()) {
   // Ours before curses starts, so that curses leaves SIGINT and SIGTERM
   // alone (its handlers would end the program from inside the handler).
   life_cycle::InstallSignalHandlers();
+  life_cycle::WatchResizes();
   try {
     OpenCursesScreen();
   } catch (const TerminalStartError&) {
@@ -93,9 +96,10 @@ CursesTerminal::CursesTerminal() : decoder_(DecoderForLocale()) {
   static bool exit_hook = false;
   if (!exit_hook) exit_hook = std::atexit(LeaveCursesScreen) == 0;
   SetModes();
+  LeaveAndResume();
   glyphs_ = GlyphsForLocale();
   PrepareCrashRestore();
-  key_texts_ = CursesKeyTexts();
+  decoder_ = DecoderForLocale(CursesKeySequences());
 
   if (LINES < kRows || COLS < kColumns) {
     too_small_ = true;
@@ -142,7 +146,14 @@ void CursesTerminal::Present(const Screen& screen) {
   if (too_small_ || (painted_ && !drawn && cursor_same)) return;
   PlaceCursor();
   painted_ = true;
-  refresh();
+  refresh_due_ = true;
+}
+
+void CursesTerminal::Show() {
+  // Curses writes the bell at once, before the frame, which is one write.
+  if (bell_due_) beep();
+  if (refresh_due_) refresh();
+  bell_due_ = refresh_due_ = false;
 }
 
 void CursesTerminal::DrawCell(int row, int column, const Cell& cell) {
@@ -224,22 +235,30 @@ void CursesTerminal::HandleResize() {
   }
 }
 
-std::string CursesTerminal::DrainKeys() {
+void CursesTerminal::ReadInput() {
+  char bytes[4096];
+  const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (count <= 0) return;
+  const auto now = KeyDecoder::Clock::now();
+  for (ssize_t i = 0; i < count; ++i) {
+    decoder_.PutByte(static_cast<std::uint8_t>(bytes[i]), now);
+  }
+}
+
+void CursesTerminal::Resize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 ||
+      size.ws_col == 0) {
+    return;
+  }
+  if (size.ws_row == LINES && size.ws_col == COLS) return;
+  resizeterm(size.ws_row, size.ws_col);
+  HandleResize();
+}
+
+std::string CursesTerminal::TakeKey() {
   for (;;) {
-    const auto now = KeyDecoder::Clock::now();
-    // Curses matches the key sequences it knows; any other byte, a lone ESC
-    // included, goes to the decoder as it is.
-    for (int ch; (ch = wgetch(stdscr)) != ERR;) {
-      if (ch == KEY_RESIZE) {
-        HandleResize();
-      } else if (ch >= KEY_MIN) {
-        auto it = key_texts_.find(ch);
-        if (it != key_texts_.end()) decoder_.PutKey(it->second, now);
-      } else {
-        decoder_.PutByte(static_cast<std::uint8_t>(ch), now);
-      }
-    }
-    std::string key = decoder_.TakeKey(now);
+    std::string key = decoder_.TakeKey(KeyDecoder::Clock::now());
     if (key.empty() || !too_small_) return key;
     // At the size notice a key would act on a screen nobody sees: Ctrl+C
     // ends the program as in a line entry, anything else is refused.
@@ -261,34 +280,53 @@ std::string CursesTerminal::ReadKey(std::optional<LocalTime> deadline) {
   std::optional<steady_clock::time_point> until;
   if (deadline) until = steady_clock::now() + (*deadline - Now());
 
-  // After a wait that brought nothing in, curses holds no key to drain.
-  bool drained = input_drained_;
-  input_drained_ = false;
   bool hung_up = false;
   for (;;) {
     life_cycle::ThrowIfAskedToEnd();
-    if (!drained) {
-      std::string key = DrainKeys();
-      if (!key.empty()) return key;
-      if (hung_up) life_cycle::AskToEnd(SIGHUP);  // after the keys buffered
-    }
+    std::string key = TakeKey();
+    if (!key.empty()) return key;
+    if (hung_up) life_cycle::AskToEnd(SIGHUP);  // after the keys read
     // An ESC or a sequence begun ends the wait when its delay is over.
     const auto pending = decoder_.Deadline();
     const bool for_decoder = pending && (!until || *pending < *until);
     const auto wake = for_decoder ? pending : until;
-    const auto wait = !for_decoder && until && *until <= steady_clock::now()
-                          ? life_cycle::Wait::kTimeUp
-                          : life_cycle::WaitForInput(wake);
-    if (wait == life_cycle::Wait::kTimeUp && !for_decoder && until) {
-      input_drained_ = decoder_.Idle();
-      return "";
+    if (!for_decoder && until && *until <= steady_clock::now()) return "";
+    // A bell waits for the rest of its burst (a paste), so that the burst
+    // rings once.
+    if (bell_due_ && !hung_up && life_cycle::InputWaiting()) {
+      ReadInput();
+      continue;
     }
-    drained = false;
-    hung_up = wait == life_cycle::Wait::kHungUp;
+    // The screen is shown before every wait, whatever came since the last.
+    Show();
+    switch (life_cycle::WaitForInput(wake)) {
+      case life_cycle::Wait::kTimeUp:
+        if (!for_decoder && until) return "";
+        break;
+      case life_cycle::Wait::kInput:
+        ReadInput();
+        break;
+      case life_cycle::Wait::kHungUp:
+        ReadInput();
+        hung_up = true;
+        break;
+      case life_cycle::Wait::kResized:
+        life_cycle::TakeResize();
+        Resize();
+        break;
+      case life_cycle::Wait::kInterrupted:
+        break;
+    }
   }
 }
 
-void CursesTerminal::Beep() { beep(); }
+void CursesTerminal::Beep() {
+  if (too_small_) {
+    beep();
+  } else {
+    bell_due_ = true;
+  }
+}
 
 LocalTime CursesTerminal::Now() {
   timespec now{};
@@ -302,6 +340,7 @@ LocalTime CursesTerminal::Now() {
 
 void CursesTerminal::DiscardTypeAhead() {
   if (broken_) return;
+  Show();
   napms(300);
   flushinp();
   decoder_.Clear();

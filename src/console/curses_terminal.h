@@ -7,7 +7,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "console/key_decoder.h"
@@ -37,7 +36,8 @@ class CursesTerminal : public Terminal {
   CursesTerminal& operator=(const CursesTerminal&) = delete;
 
   // Draws only the rows the model changed since the last present: meant
-  // for the program's one screen model.
+  // for the program's one screen model. What changed goes out before the
+  // next wait for a key, in one write.
   void Present(const Screen& screen) override;
   // Throws TerminalSignal when a signal asked the program to end (or the
   // terminal hung up), ProgramBreak for Ctrl+C at the notice for a small
@@ -51,9 +51,14 @@ class CursesTerminal : public Terminal {
   void Shutdown();
 
  private:
-  // Hands what curses holds to the decoder, without waiting; the first key
-  // the program takes, or "" once nothing is left.
-  std::string DrainKeys();
+  // What the keyboard sent, read at once, to the decoder.
+  void ReadInput();
+  // The first key the program takes, or "" once none is complete.
+  std::string TakeKey();
+  // Follows a change of the window size.
+  void Resize();
+  // The refresh and the bell that Present and Beep left for the wait.
+  void Show();
   void HandleResize();
   void ShowSizeNotice();
   void RepaintAll();
@@ -69,7 +74,6 @@ class CursesTerminal : public Terminal {
   void SetCursorShown(bool shown);
 
   Glyphs glyphs_{};
-  std::unordered_map<int, std::string> key_texts_;
   KeyDecoder decoder_;
   std::array<Pen, 256> pens_{};  // by foreground * 16 + background
   short next_pair_ = 1;
@@ -82,7 +86,10 @@ class CursesTerminal : public Terminal {
   int cursor_column_ = 1;
   bool cursor_visible_ = false;
   bool painted_ = false;
-  bool input_drained_ = false;  // the last wait ran out with curses empty
+  // Shown before the next wait: a frame is one write, and the bells of a
+  // burst of keys one bell.
+  bool refresh_due_ = false;
+  bool bell_due_ = false;
   bool too_small_ = false;
   bool broken_ = false;    // Ctrl+C came at the size notice
   int cursor_shown_ = -1;  // curs_set state: unknown, 0 or 1

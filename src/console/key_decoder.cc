@@ -144,6 +144,12 @@ void KeyDecoder::Feed(std::uint8_t byte) {
           pending_cut_ = true;
         }
       } else if (IsFinal(byte)) {
+        if (byte == '[' && pending_ == "\x1b[") {
+          // The Linux console's F1-F5: ESC [ [ and one letter.
+          state_ = State::kSingleShift;
+          pending_.push_back('[');
+          return;
+        }
         if (byte == 'M' && pending_ == "\x1b[") {
           state_ = State::kMouse;
           bytes_left_ = 3;

@@ -68,7 +68,7 @@ class KeyDecoder {
     kGround,
     kEscape,        // ESC, waiting for what follows
     kControl,       // ESC [ and its parameters, waiting for the final byte
-    kSingleShift,   // ESC O, waiting for its one byte
+    kSingleShift,   // ESC O (or ESC [ [), waiting for its one byte
     kMouse,         // ESC [ M: three bytes of an old-style mouse report
     kString,        // ESC ] P _ ^ X: a string until BEL or ESC backslash
     kStringEscape,  // ESC inside such a string

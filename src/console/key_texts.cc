@@ -134,6 +134,11 @@ std::vector<KeySequence> BuildFallbackSequences() {
   for (const FixedSequence& fixed : kFixedSequences) {
     sequences.push_back({std::string(fixed.sequence), std::string(fixed.key)});
   }
+  // The Linux console's F1-F5.
+  for (int f = 1; f <= 5; ++f) {
+    sequences.push_back({std::string("\x1b[[") + static_cast<char>('A' + f - 1),
+                         FunctionKey(f)});
+  }
   // xterm's function keys with a modifier: 2 Shift, 5 Ctrl, 3 Alt, in the
   // order of terminfo's kf13.., kf25.., kf49.. rows.
   constexpr std::array<std::pair<int, int>, 3> kModifiers{

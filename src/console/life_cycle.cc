@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <ctime>
 
@@ -40,6 +41,31 @@ char g_restore[256];
 volatile std::size_t g_restore_length = 0;
 timer_t g_watchdog;
 volatile std::sig_atomic_t g_watchdog_ready = 0;
+volatile std::sig_atomic_t g_resized = 0;
+// A handler writes a byte here, so that a wait that began just before the
+// signal came ends at once; the read end is waited on beside the input.
+int g_wake[2] = {-1, -1};
+
+// Async-signal-safe.
+void Wake() {
+  if (g_wake[1] < 0) return;
+  const int saved_errno = errno;
+  const char byte = 0;
+  ssize_t ignored = write(g_wake[1], &byte, 1);
+  (void)ignored;
+  errno = saved_errno;
+}
+
+void OpenWakePipe() {
+  if (g_wake[0] >= 0) return;
+  if (pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) g_wake[0] = g_wake[1] = -1;
+}
+
+void DrainWakePipe() {
+  char bytes[64];
+  while (g_wake[0] >= 0 && read(g_wake[0], bytes, sizeof bytes) > 0) {
+  }
+}
 
 template <typename Visit>
 void ForEachEndSignal(Visit visit) {
@@ -102,6 +128,12 @@ extern "C" void OnEndSignal(int signal_number, siginfo_t* info, void*) {
     once.it_value.tv_nsec = kWatchdogNanoseconds;
     timer_settime(g_watchdog, 0, &once, nullptr);
   }
+  Wake();
+}
+
+extern "C" void OnResize(int) {
+  g_resized = 1;
+  Wake();
 }
 
 // Runs with the program in an unknown state. SA_RESETHAND has put back the
@@ -173,6 +205,7 @@ void AddRestore(std::string_view capability) {
 void ClearRestore() { g_restore_length = 0; }
 
 void InstallSignalHandlers() {
+  OpenWakePipe();
   StartWatchdog();
   ForEachEndSignal([](int signal_number) {
     struct sigaction action {};
@@ -198,6 +231,20 @@ void ResetSignalHandlers() {
       SetHandler(signal_number, SIG_DFL);
     }
   });
+  struct sigaction action {};
+  sigaction(SIGWINCH, nullptr, &action);
+  if (action.sa_handler == OnResize) SetHandler(SIGWINCH, SIG_DFL);
+}
+
+void WatchResizes() {
+  OpenWakePipe();
+  SetHandler(SIGWINCH, OnResize, SA_RESTART);
+}
+
+bool TakeResize() {
+  if (g_resized == 0) return false;
+  g_resized = 0;
+  return true;
 }
 
 int PendingSignal() { return g_signal; }
@@ -220,25 +267,28 @@ Wait WaitForInput(std::optional<std::chrono::steady_clock::time_point> until) {
     wait.tv_sec = static_cast<std::time_t>(ns / 1'000'000'000);
     wait.tv_nsec = static_cast<long>(ns % 1'000'000'000);
   }
-  // The signals that end a wait are blocked around the check and the wait
-  // only, so that they cannot slip in between; ppoll lets them in
-  // atomically. A repaint before may block on a stalled terminal, and a
-  // signal must still reach it there.
-  sigset_t blocked, open;
-  sigemptyset(&blocked);
-  ForEachEndSignal([&](int n) { sigaddset(&blocked, n); });
-  sigaddset(&blocked, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &blocked, &open);
-  pollfd input{STDIN_FILENO, POLLIN, 0};
-  const int ready =
-      g_signal != 0 ? -1 : ppoll(&input, 1, until ? &wait : nullptr, &open);
-  sigprocmask(SIG_SETMASK, &open, nullptr);
+  // No signal is blocked, so that one still reaches a repaint blocked on a
+  // stalled terminal; a signal that comes between the checks and the wait
+  // has written to the wake pipe, which ends the wait at once.
   ThrowIfAskedToEnd();
+  if (g_resized != 0) return Wait::kResized;
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+  const int ready =
+      ppoll(fds, g_wake[0] >= 0 ? 2 : 1, until ? &wait : nullptr, nullptr);
+  if (ready > 0 && fds[1].revents != 0) DrainWakePipe();
+  ThrowIfAskedToEnd();
+  if (g_resized != 0) return Wait::kResized;
   if (ready == 0) return Wait::kTimeUp;
-  if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+  if (ready < 0 || fds[0].revents == 0) return Wait::kInterrupted;
+  if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
     return Wait::kHungUp;
   }
   return Wait::kInput;
+}
+
+bool InputWaiting() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) > 0 && (input.revents & POLLIN) != 0;
 }
 
 }  // namespace life_cycle

@@ -33,7 +33,8 @@ void ClearRestore();
 // SIGQUIT, SIGPIPE, SIGUSR1, the real-time signals, ...) ask for the orderly
 // way out, which a watchdog cuts short after half a second and a second
 // signal at once. A signal ignored by whoever started the program stays
-// ignored; SIGWINCH and SIGTSTP are left to the terminal backend.
+// ignored; SIGWINCH (WatchResizes) and SIGTSTP are left to the terminal
+// backend.
 void InstallSignalHandlers();
 // The orderly signals back to their defaults (before and after the screen).
 void ResetSignalHandlers();
@@ -46,11 +47,19 @@ void AskToEnd(int signal_number);
 // Throws TerminalSignal when a signal asked the program to end.
 void ThrowIfAskedToEnd();
 
-// Waits until standard input has something to read or the time `until`
-// comes; throws TerminalSignal when a signal asks the program to end
-// meanwhile.
-enum class Wait { kTimeUp, kInput, kHungUp };
+// Notes each change of the window size (SIGWINCH), which ends a wait;
+// TakeResize says whether one came since it last asked.
+void WatchResizes();
+bool TakeResize();
+
+// Waits until standard input has something to read, the window size
+// changed, or the time `until` comes; throws TerminalSignal when a signal
+// asks the program to end meanwhile. kInterrupted: another signal ended the
+// wait early.
+enum class Wait { kTimeUp, kInput, kHungUp, kResized, kInterrupted };
 Wait WaitForInput(std::optional<std::chrono::steady_clock::time_point> until);
+// Whether standard input has something to read at once.
+bool InputWaiting();
 
 }  // namespace life_cycle
 }  // namespace veldrak

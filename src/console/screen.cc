@@ -17,6 +17,17 @@ std::string Screen::RowText(int row) const {
   return text;
 }
 
+bool Screen::SameAs(const Screen& other) const {
+  return cells_ == other.cells_ && cursor_row_ == other.cursor_row_ &&
+         cursor_column_ == other.cursor_column_ &&
+         pending_wrap_ == other.pending_wrap_ &&
+         cursor_visible_ == other.cursor_visible_ &&
+         window_top_ == other.window_top_ &&
+         window_bottom_ == other.window_bottom_ &&
+         color_mode_ == other.color_mode_ && fg_ == other.fg_ &&
+         bg_ == other.bg_;
+}
+
 void Screen::SetWindow(int top, int bottom) {
   window_top_ = top;
   window_bottom_ = bottom;
@@ -42,8 +53,7 @@ void Screen::MoveCursor(int row, int column) {
 
 void Screen::Put(std::uint8_t ch) {
   if (pending_wrap_) LineEnd();
-  CellAt(cursor_row_, cursor_column_) = Cell{ch, fg_, bg_};
-  Touch(cursor_row_);
+  Write(cursor_row_, cursor_column_, Cell{ch, fg_, bg_});
   if (cursor_column_ < kColumns) {
     ++cursor_column_;
   } else {
@@ -73,8 +83,7 @@ void Screen::ScrollWindow() {
 }
 
 void Screen::PutAt(int row, int column, std::uint8_t ch) {
-  CellAt(row, column) = Cell{ch, fg_, bg_};
-  Touch(row);
+  Write(row, column, Cell{ch, fg_, bg_});
 }
 
 }  // namespace veldrak

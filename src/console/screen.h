@@ -31,11 +31,16 @@ class Screen {
   // One row as UTF-8, all 80 columns.
   std::string RowText(int row) const;
 
-  // Every change to a row's cells counts one up; row_version is the count
-  // at the row's last change. A viewer that remembers the count it last
-  // showed need look only at rows with a higher one.
+  // Every change to a row's cells counts one up (a character written over
+  // the same character changes nothing); row_version is the count at the
+  // row's last change. A viewer that remembers the count it last showed
+  // need look only at rows with a higher one.
   std::uint64_t version() const { return version_; }
   std::uint64_t row_version(int row) const { return row_versions_[row - 1]; }
+
+  // The same picture and state: cells, cursor, window and colours; the
+  // change counts aside.
+  bool SameAs(const Screen& other) const;
 
   int cursor_row() const { return cursor_row_; }
   int cursor_column() const { return cursor_column_; }
@@ -79,6 +84,12 @@ class Screen {
   }
   void BlankRow(int row);
   void Touch(int row) { row_versions_[row - 1] = ++version_; }
+  void Write(int row, int column, const Cell& cell) {
+    Cell& target = CellAt(row, column);
+    if (target == cell) return;
+    target = cell;
+    Touch(row);
+  }
 
   std::array<Cell, kRows * kColumns> cells_;
   std::array<std::uint64_t, kRows> row_versions_{};

@@ -33,9 +33,15 @@ struct KeyChoice {
   // Where set, the wait polls and this runs whenever no key has come (the
   // main menu's clock).
   std::function<void()> idle = {};
+  // Where set, the parts of an in-place drawing that change with time (the
+  // main menu's date and clock): while the screen is as the drawing and the
+  // idle left it, a key not offered draws only these again.
+  std::function<void()> live = {};
 };
 
-// Draws, then reads keys until an offered one whose action leaves.
+// Draws, then reads keys until an offered one whose action leaves. A
+// redraw in place that has once left the screen as it was is not repeated
+// while the screen stays so: it would change nothing.
 void ChooseKey(Console& console, const KeyChoice& choice);
 
 }  // namespace veldrak

@@ -75,6 +75,16 @@ void DrawMainMenu(Console& console) {
       "  ╚═════╧════════════╧══════════════════════════════════════╧══════════╧═════╝");
 }
 
+// What of the menu changes with time: the date and the clock, drawn where
+// the menu draws them, and the cursor where the drawing leaves it.
+void DrawDateAndTime(Console& console) {
+  console.Locate(23, 11);
+  console.PrintText(console.DateText());
+  console.Locate(23, 63);
+  console.PrintText(console.TimeText());
+  console.Locate(25, 1);
+}
+
 }  // namespace
 
 void MainMenu(Console& console) {
@@ -86,6 +96,7 @@ void MainMenu(Console& console) {
             console.Locate(23, 63);
             console.PrintLine(console.TimeText());
           },
+      .live = [&] { DrawDateAndTime(console); },
   };
   for (const MenuChoice& c : kChoices) {
     choice.actions.push_back({c.key, [&console, &c] {

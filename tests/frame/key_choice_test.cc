@@ -84,6 +84,59 @@ TEST(ChooseKeyTest, PollVariantRunsIdleUntilAKey) {
   EXPECT_EQ(counted.draws, 1);
 }
 
+TEST(ChooseKeyTest, ARedrawThatChangesNothingIsNotRepeated) {
+  ScriptTerminal terminal;
+  Console console(terminal);
+  console.ResetTextWindow();
+  int draws = 0;
+  KeyChoice choice{.draw =
+                       [&] {
+                         ++draws;
+                         console.Locate(6, 1);
+                         console.PrintLine("the same every time");
+                       },
+                   .actions = {{"\r", [] { return Then::kLeave; }}}};
+  // The first wrong key shows that a redraw changes nothing; the next ones
+  // only ring, and the screen stays the same.
+  terminal.Type("x").Mark("first").Type("y").Type("z").Mark("last").Enter();
+  ChooseKey(console, choice);
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(terminal.bells().size(), 3u);
+  EXPECT_TRUE(terminal.At("first").SameAs(terminal.At("last")));
+  ExpectRows(terminal.At("last"), {{6, Padded("the same every time")}});
+}
+
+TEST(ChooseKeyTest, AWrongKeyRedrawsOnlyTheLivePartsOfAnUnchangedScreen) {
+  ScriptTerminal terminal;
+  Console console(terminal);
+  console.ResetTextWindow();
+  int draws = 0, lives = 0, ticks = 0;
+  KeyChoice choice{.draw =
+                       [&] {
+                         ++draws;
+                         console.Locate(3, 1);
+                         console.PrintLine("menu");
+                       },
+                   .actions = {{"\r", [] { return Then::kLeave; }}},
+                   .idle =
+                       [&] {
+                         console.Locate(4, 1);
+                         console.PrintLine("tick " + std::to_string(++ticks));
+                       },
+                   .live =
+                       [&] {
+                         ++lives;
+                         console.Locate(5, 1);
+                         console.PrintText("live");
+                       }};
+  terminal.Idle().Type("x").Idle().Type("y").Mark("after y").Enter();
+  ChooseKey(console, choice);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(lives, 2);
+  ExpectRows(terminal.At("after y"),
+             {{3, Padded("menu")}, {4, Padded("tick 2")}, {5, Padded("live")}});
+}
+
 // A recording trap: how often a fault was shown.
 class CountingTrap : public CalculationFailureTrap {
  public:
