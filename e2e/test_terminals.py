@@ -129,14 +129,17 @@ def test_a_paste_past_the_field_rings_once_and_keeps_255(pane):
 class PtyProgram:
     """The binary on a pty of 80x25 whose output the test reads itself."""
 
-    def __init__(self, binary, env, controlling=False):
+    def __init__(self, binary, env, controlling=False, typed_ahead=b""):
         """controlling: the pty is the program's controlling terminal, so
-        that Ctrl+Z and Ctrl+C in cooked mode are signals."""
+        that Ctrl+Z and Ctrl+C in cooked mode are signals. typed_ahead:
+        keys the line takes in before the program starts."""
         self.master, self.slave = pty.openpty()
         fcntl.ioctl(self.slave, termios.TIOCSWINSZ,
                     struct.pack("HHHH", 25, 80, 0, 0))
         self.modes = termios.tcgetattr(self.slave)
         self.output = b""
+        if typed_ahead:
+            os.write(self.master, typed_ahead)
         self.process = subprocess.Popen(
             [binary], stdin=self.slave, stdout=self.slave,
             stderr=subprocess.PIPE if controlling else self.slave,
@@ -203,8 +206,8 @@ class PtyProgram:
 def open_pty(veldrak):
     programs = []
 
-    def open_(controlling=False, **env):
-        programs.append(PtyProgram(veldrak, env, controlling))
+    def open_(controlling=False, typed_ahead=b"", **env):
+        programs.append(PtyProgram(veldrak, env, controlling, typed_ahead))
         return programs[-1]
     yield open_
     for program in programs:
@@ -212,6 +215,20 @@ def open_pty(veldrak):
 
 
 LINE_LETTERS = set(b"lqkxmjtuvwn")
+
+
+def test_ctrl_s_typed_ahead_does_not_stop_the_start(open_pty):
+    # The line stops its output at a Ctrl+S typed before the program runs;
+    # the program's own modes must be set before anything is written, or
+    # that first write waits for a Ctrl+Q nobody types.
+    program = open_pty(typed_ahead=b"\x13", LANG="C.UTF-8",
+                       TERM="xterm-256color")
+    program.open_main_menu()
+    os.write(program.master, b"Q")
+    program.read_until(rb"Press any key to exit")
+    os.write(program.master, b"x")
+    assert program.process.wait(timeout=TIMEOUT) == 0
+    assert termios.tcgetattr(program.slave) == program.modes
 
 
 def test_c_locale_output_is_ascii_with_line_drawing(open_pty):
