@@ -278,7 +278,7 @@ void Commands::AddDevelop() {
            {}});
   develop->require_subcommand(1);
 
-  struct MethodSpec {
+  struct MethodCommand {
     const char* name;
     const char* alias;
     PartSizeMethod method;
@@ -286,7 +286,7 @@ void Commands::AddDevelop() {
     const char* usage;
     const char* example;
   };
-  const MethodSpec methods[] = {
+  const MethodCommand methods[] = {
       {"single-k", "1", PartSizeMethod::kSingleK,
        "One K-factor for every bend: the outside dimensions of the flanges "
        "(DISTANCE TO BEND), each less one K-factor, one given back at the end.",
@@ -316,16 +316,16 @@ void Commands::AddDevelop() {
        "THICKNESS [DISTANCE k:RADIUS@ANGLE|ba:RADIUS@ANGLE]... DISTANCE",
        "develop mixed 0.06 2 k:0.06@90 3 ba:0.06@90 1.5"},
   };
-  for (const MethodSpec& spec : methods) {
-    const PartSizeMethod method = spec.method;
+  for (const MethodCommand& command : methods) {
+    const PartSizeMethod method = command.method;
     CLI::App* m =
-        Add(*develop, spec.name, spec.description,
-            {std::string("develop ") + spec.name + " " + spec.usage,
-             spec.example, [this, method, name = spec.name](Entries& e) {
+        Add(*develop, command.name, command.description,
+            {std::string("develop ") + command.name + " " + command.usage,
+             command.example, [this, method, name = command.name](Entries& e) {
                e.Word("method", name);
                return Develop(method, e);
              }});
-    m->alias(spec.alias);
+    m->alias(command.alias);
     Value(m, "thickness", w_.T, "material thickness");
     const bool single = method == PartSizeMethod::kSingleK ||
                         method == PartSizeMethod::kSingleBendAllowance;
